@@ -1,5 +1,7 @@
 #include "FrLStBer.h"
 
+#include "BerichtDokument.h"
+
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -375,32 +377,7 @@ void TFrameLStBerechnung::Berechnung_als_RTF() {
     d.kirchensteuer = s(showKiSt->text());
     d.summe = s(showSteuer->text());
 
-    RichEdit1->clear();
-    QTextCursor c(RichEdit1->document());
-    const double pxProPunkt = RichEdit1->logicalDpiX() / 72.0;
-    bool erste = true;
-    for (const LStBerichtszeile& z : LohnsteuerBericht(d)) {
-        QTextBlockFormat b;
-        b.setAlignment(z.zentriert ? Qt::AlignHCenter : Qt::AlignLeft);
-        QList<QTextOption::Tab> tabs;
-        for (int t : z.tabs)
-            tabs.append(QTextOption::Tab(t * pxProPunkt, QTextOption::LeftTab));
-        b.setTabPositions(tabs);
-        QTextCharFormat f;
-        QFont schrift(q(z.schrift));
-        if (z.schrift == "Courier New") schrift.setStyleHint(QFont::TypeWriter);
-        schrift.setPointSize(z.punkt);
-        schrift.setBold(z.fett);
-        f.setFont(schrift);
-        if (erste) {
-            c.setBlockFormat(b);
-            c.setBlockCharFormat(f);
-            erste = false;
-        } else {
-            c.insertBlock(b, f);
-        }
-        c.insertText(q(z.text), f);
-    }
+    BerichtInDokument(LohnsteuerBericht(d), *RichEdit1->document(), RichEdit1->logicalDpiX());
     RichEdit1->moveCursor(QTextCursor::Start);
 }
 

@@ -4,6 +4,7 @@
 // the results come back as the captions, the note and the report lines the
 // screen shows.
 
+#include "Berichtszeile.h"
 #include "Lohn_Var.h"
 
 #include <optional>
@@ -69,14 +70,7 @@ LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv);
 std::string Betragstext(const Zahl& euro);
 
 // One line of the report with its look.
-struct LStBerichtszeile {
-    std::string text;
-    bool zentriert = false;
-    int punkt = 10;
-    bool fett = false;
-    std::string schrift;   // font face
-    std::vector<int> tabs; // tab stops in points
-};
+using LStBerichtszeile = Berichtszeile;
 
 struct LStBerichtsdaten {
     std::string ueberschrift = "LSt-Berechnung";
