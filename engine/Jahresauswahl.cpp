@@ -3,9 +3,32 @@
 #include "Module.h"
 #include "SVBeitraege.h"
 
+#include <algorithm>
 #include <string>
 
 namespace brenvik {
+
+namespace {
+// "LStPapNN..." names the module of the year 20NN.
+int modulJahr(const LStModul* m) {
+    std::string_view n = m->name();
+    return 2000 + (n[6] - '0') * 10 + (n[7] - '0');
+}
+} // namespace
+
+int erstesJahr() {
+    int j = 9999;
+    for (const LStModul* m : alleModule())
+        j = std::min(j, modulJahr(m));
+    return j;
+}
+
+int letztesJahr() {
+    int j = 0;
+    for (const LStModul* m : alleModule())
+        j = std::max(j, modulJahr(m));
+    return j;
+}
 
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
     int von = 2000, bis = 2024;
@@ -15,8 +38,8 @@ LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
 
     std::string name = "LStPap" + std::to_string(jahr % 100 / 10) + std::to_string(jahr % 10);
     if (jahr == 2015) {
-        bool dezember = rechner == Rechner::Lohnsteuer ||
-                        (rechner == Rechner::Lohnabrechnung && monat == 12);
+        bool dezember =
+            rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
         if (dezember) name += "_Dez";
     }
     return findeModul(name);
@@ -28,7 +51,9 @@ void steuerAusgabenNull(LohnVar& lv) {
     lv.SOLZLZZ = lv.SOLZS = lv.SOLZV = 0;
     lv.BK = lv.BKS = lv.BKV = 0;
 }
-bool dmJahr(int jahr) { return jahr == 2000 || jahr == 2001; }
+bool dmJahr(int jahr) {
+    return jahr == 2000 || jahr == 2001;
+}
 } // namespace
 
 void LohnabrechnungRechnen(LohnVar& lv, int jahr, int modus) {

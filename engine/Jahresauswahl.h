@@ -5,6 +5,11 @@
 
 namespace brenvik {
 
+// The first and the last year the program computes: the years of its wage-tax
+// modules. Calculators and windows take their year limits from here.
+int erstesJahr();
+int letztesJahr();
+
 enum class Rechner { Lohnabrechnung, Lohnsteuer, Steuerklassenwahl, Kurzarbeit };
 
 // The wage-tax module a calculator uses for that year and payroll month, or
