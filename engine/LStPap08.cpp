@@ -39,7 +39,6 @@ const PapJahr2008bis2009 kJahr2008{
             .EFA = 1308,
             .kinderfreibetrag = 5808,
             .fvbNurBisZvbezj = false,
-            .zvbezAufFvbz = true,
             .anpNachMonat = false,
             .freibetragsAusgaben = false,
             .vkv = false,

@@ -39,7 +39,6 @@ const PapJahr2008bis2009 kJahr2009{
             .EFA = 1308,
             .kinderfreibetrag = 6024,
             .fvbNurBisZvbezj = false,
-            .zvbezAufFvbz = true,
             .anpNachMonat = false,
             .freibetragsAusgaben = false,
             .vkv = false,

@@ -41,7 +41,6 @@ const PapJahr2008bis2009 kJahr2009vorKon2{
             .EFA = 1308,
             .kinderfreibetrag = 5808,
             .fvbNurBisZvbezj = false,
-            .zvbezAufFvbz = true,
             .anpNachMonat = false,
             .freibetragsAusgaben = false,
             .vkv = false,

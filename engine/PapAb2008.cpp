@@ -108,7 +108,7 @@ void PapAb2008::MBERECH() {
 void PapAb2008::MZTABFB() {
     const LohnVar& lv = *lv_;
     EFA = SAP = KFB = ANP = 0;
-    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) ZVBEZ = FVBZ;
+    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = ZVBEZ.trunc();
     if (lv.STKL < 6) {
         if (ZVBEZ > 0) ANP = ZVBEZ - FVBZ >= 102 ? 102 : (ZVBEZ - FVBZ).trunc();
     } else {
