@@ -63,6 +63,8 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
             return VSPO.trunc();
         case AltePauschale::Kurz::aufrunden:
             return (VSPO + 0.99_z).trunc();
+        case AltePauschale::Kurz::aufCent:
+            return pap::aufCent(VSPO);
         }
     }
     Zahl VSPVOR = Zahl(r.VSPVOR * kztab) - basis * 0.16_z;
@@ -90,6 +92,8 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
         return VSP.trunc();
     case AltePauschale::Schluss::aufrunden:
         return AufEuroAufrunden(VSP);
+    case AltePauschale::Schluss::aufEuro:
+        return pap::aufEuro(VSP);
     }
     return VSP;
 }
