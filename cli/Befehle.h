@@ -12,4 +12,7 @@ int lstBefehl(const std::vector<std::string>& args, std::istream& in, std::ostre
 int lohnBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err);
 
+int miniJobBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err);
+
 } // namespace brenvik::cli
