@@ -11,5 +11,7 @@ int lstBefehl(const std::vector<std::string>& args, std::istream& in, std::ostre
               std::ostream& err);
 int lohnBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err);
+int kugBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 } // namespace brenvik::cli
