@@ -16,5 +16,7 @@ int steuerklassenBefehl(const std::vector<std::string>& args, std::istream& in, 
 
 int miniJobBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err);
+int kugBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
 
 } // namespace brenvik::cli
