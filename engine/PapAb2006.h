@@ -35,12 +35,25 @@ struct PapJahr2006bis2007 {
     Zahl solzMilderung;
 };
 
-class PapAb2006 : public LStModul {
+// Zero at program start and kept between runs; zuruecksetzen() restores
+// the start.
+struct PapAb2006Arbeitsvariablen {
+    // FVB, ALTE, RE4LZZ, RE4LZZV: cents of the pay period (in 2007 with
+    // fractions of a cent); euros otherwise.
+    Zahl FVB, ALTE, RE4LZZ, RE4LZZV, ZRE4, ZRE4VP, ZRE4VP1, ZVBEZ, VSP;
+    i64 FVBZ = 0, KENNZ = 0, ZTABFB = 0, ZVE = 0, X = 0, ST = 0;
+    i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
+    i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0, LST3 = 0;
+    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, STS = 0, SOLZS = 0, BKS = 0, STV = 0, SOLZV = 0, BKV = 0;
+};
+
+class PapAb2006 : public LStModul, private PapAb2006Arbeitsvariablen {
 public:
     explicit PapAb2006(const PapJahr2006bis2007& j);
     std::string_view name() const override { return j_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
+    void zuruecksetzen() override { static_cast<PapAb2006Arbeitsvariablen&>(*this) = {}; }
 
     // Tariff of the year for one tariff unit.
     i64 tarif(const Zahl& X) const { return alt::tarifAb2005(X, j_.tarif); }
@@ -72,14 +85,6 @@ private:
     const PapJahr2006bis2007& j_;
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
-
-    // FVB, ALTE, RE4LZZ, RE4LZZV: cents of the pay period (in 2007 with
-    // fractions of a cent); euros otherwise.
-    Zahl FVB, ALTE, RE4LZZ, RE4LZZV, ZRE4, ZRE4VP, ZRE4VP1, ZVBEZ, VSP;
-    i64 FVBZ = 0, KENNZ = 0, ZTABFB = 0, ZVE = 0, X = 0, ST = 0;
-    i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
-    i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0, LST3 = 0;
-    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, STS = 0, SOLZS = 0, BKS = 0, STV = 0, SOLZV = 0, BKV = 0;
 };
 
 } // namespace brenvik
