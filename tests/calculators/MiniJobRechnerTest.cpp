@@ -347,9 +347,13 @@ TEST(MiniJobRechner, UeberDerGrenzeNurDieWarnung) {
     EXPECT_FALSE(f.r.sichtbar(MiniZeile::lbMiniJob));
     EXPECT_EQ(f[E::showBrutto], euro("450,01"));
 
-    // Thirty digits still read: far above the limit.
-    f.r.eingeben("Eingabe", std::string(30, '9'));
-    EXPECT_TRUE(f.r.sichtbar(MiniZeile::lbMiniJob));
+    // Thirty digits still read, also as the money field shows them: far
+    // above the limit.
+    for (std::string text :
+         {std::string(30, '9'), std::string("999.999.999.999.999.999.999.999.999.999,00")}) {
+        f.r.eingeben("Eingabe", text);
+        EXPECT_TRUE(f.r.sichtbar(MiniZeile::lbMiniJob)) << text;
+    }
 }
 
 // What the calculation refuses: the reason in one line, no amounts.
@@ -396,6 +400,10 @@ TEST(MiniJobRechner, UnlesbarerLohnZaehltAlsNull) {
     }
     Fenster tausender({{"edJahr", "2024"}, {"Eingabe", " 1.00,5 "}});
     EXPECT_EQ(tausender[E::showBrutto], euro("100,50"));
+    // Zeros without value do not make a number too long.
+    Fenster nullen(
+        {{"edJahr", "2024"}, {"Eingabe", std::string(40, '0') + "450," + std::string(30, '0')}});
+    EXPECT_EQ(nullen[E::showBrutto], euro("450,00"));
 }
 
 TEST(MiniJobRechner, UmlagekaestchenVorUndAb2009) {
