@@ -56,7 +56,7 @@ TFrameMiniJobs::TFrameMiniJobs(QWidget* parent) : QFrame(parent), rechner_(Lohn_
     ansichten_->addWidget(normal);
     ansichten_->addWidget(baueBericht());
     verbinden();
-    Initialisieren();
+    felderUebernehmen();
 }
 
 QWidget* TFrameMiniJobs::baueEingaben() {
@@ -217,6 +217,11 @@ void TFrameMiniJobs::verbinden() {
 
 void TFrameMiniJobs::Initialisieren(Stichtag tag) {
     rechner_.oeffnen(tag);
+    felderUebernehmen();
+    meldungenZeigen();
+}
+
+void TFrameMiniJobs::felderUebernehmen() {
     {
         const QSignalBlocker b1(edName), b2(cbMonat), b3(edJahr), b4(Eingabe);
         edName->setText(q(rechner_.text(MiniEin::edName)));
@@ -225,7 +230,6 @@ void TFrameMiniJobs::Initialisieren(Stichtag tag) {
         Eingabe->setText(q(rechner_.text(MiniEin::Eingabe)));
     }
     anzeigen();
-    meldungenZeigen();
 }
 
 void TFrameMiniJobs::FrameEnter() {

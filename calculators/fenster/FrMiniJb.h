@@ -75,6 +75,8 @@ private:
     // A control changed: the logic takes its text, then the screen shows
     // what the logic holds and the messages it raised.
     void geaendert(MiniEin e, const QString& text);
+    // The texts of the fields as the logic holds them, and the results.
+    void felderUebernehmen();
     void anzeigen();
     void meldungenZeigen();
 

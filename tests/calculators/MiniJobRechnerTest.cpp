@@ -28,6 +28,9 @@ struct Fenster {
 };
 
 const std::string kLeer;
+// The last year the field offers is the last year of the wage-tax modules.
+const std::string kLetztesJahr = std::to_string(MiniJobRechner::jahrBis());
+const std::string kJahrEingeben = "Jahr von 2003 bis " + kLetztesJahr + " eingeben";
 
 std::string euro(const char* betrag) {
     return std::string(betrag) + " \u20AC";
@@ -369,13 +372,9 @@ TEST(MiniJobRechner, AbgelehnteBerechnung) {
          MiniEin::Eingabe,
          "Zu viele Nachkommastellen f\u00FCr die Berechnung"},
         {{{"Eingabe", "-100"}}, MiniEin::Eingabe, "Ein negativer Lohn kann nicht berechnet werden"},
-        {{{"Eingabe", "100"}, {"edJahr", ""}}, MiniEin::edJahr, "Jahr von 2003 bis 2024 eingeben"},
-        {{{"Eingabe", "100"}, {"edJahr", "abc"}},
-         MiniEin::edJahr,
-         "Jahr von 2003 bis 2024 eingeben"},
-        {{{"Eingabe", "100"}, {"edJahr", "2010,5"}},
-         MiniEin::edJahr,
-         "Jahr von 2003 bis 2024 eingeben"},
+        {{{"Eingabe", "100"}, {"edJahr", ""}}, MiniEin::edJahr, kJahrEingeben},
+        {{{"Eingabe", "100"}, {"edJahr", "abc"}}, MiniEin::edJahr, kJahrEingeben},
+        {{{"Eingabe", "100"}, {"edJahr", "2010,5"}}, MiniEin::edJahr, kJahrEingeben},
     };
     for (const auto& [eingaben, feld, grund] : faelle) {
         Fenster f({{"edJahr", "2024"}, {"Eingabe", "200"}});
@@ -461,14 +460,14 @@ TEST(MiniJobRechner, MeldungVorApril2003) {
     EXPECT_EQ(frueh.r.text(MiniEin::edJahr), "2003");
     EXPECT_EQ(frueh.r.meldungen().size(), 1u);
     frueh.r.eingeben("edJahr", "2099");
-    EXPECT_EQ(frueh.r.text(MiniEin::edJahr), "2024");
+    EXPECT_EQ(frueh.r.text(MiniEin::edJahr), kLetztesJahr);
 }
 
 TEST(MiniJobRechner, OeffnenMitMonatUndJahrDesTages) {
     LohnVar lv{};
     lv.Monat = 3; // left by another calculator
-    MiniJobRechner r(lv, Stichtag{2026, 12});
-    EXPECT_EQ(r.text(MiniEin::edJahr), "2024");
+    MiniJobRechner r(lv, Stichtag{2099, 12});
+    EXPECT_EQ(r.text(MiniEin::edJahr), kLetztesJahr);
     EXPECT_EQ(r.text(MiniEin::cbMonat), "Dezember");
     EXPECT_EQ(lv.Monat, 12);
     EXPECT_EQ(r.text(MiniEin::Eingabe), "0");
