@@ -180,7 +180,8 @@ int jahrAusModulname(std::string_view name) {
 }
 
 std::size_t feldIndex(const FeldInfo* f) {
-    return std::size_t(f - lohnVarFelder().data());
+    static const FeldInfo* const erstes = lohnVarFelder().data();
+    return std::size_t(f - erstes);
 }
 
 constexpr int kMonate = 13; // 0 (program start) to 12
