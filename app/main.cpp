@@ -1,4 +1,5 @@
 #include "LStCalc.h"
+#include "MiniJob.h"
 #include "Programmstart.h"
 #include "Start.h"
 #include "TestSteuerung.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);

@@ -65,7 +65,6 @@ struct PapJahr {
 
     // Points where older flowcharts differ from 2024.
     bool fvbNurBisZvbezj = true;     // MRE4 caps FVB at ZVBEZJ (from 2016)
-    bool zvbezAufFvbz = false;       // MZTABFB raises ZVBEZ to FVBZ (2010 to 2013)
     bool anpNachMonat = false;       // 2011: wage lump sum by period and month
     bool freibetragsAusgaben = true; // VFRB ... WVFRBM (from 2016)
     bool vkv = true;                 // VKVLZZ, VKVSONST (from 2012)
@@ -124,6 +123,9 @@ public:
     }
 
 protected:
+    // Annual amount in euros of a period amount in cents, cut to cents.
+    static Zahl jahresbetrag(i64 cent, int lzz);
+
     // The entry's steps in order; the results reach the record afterwards.
     virtual void ablauf();
     virtual void ergebnisseSchreiben();
@@ -164,6 +166,7 @@ protected:
     i64 kinderfreibetrag_;
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
+    int lzzLauf_ = 0; // the pay period of the run (MSONST sets LZZ to 1)
 };
 
 } // namespace brenvik
