@@ -8,7 +8,7 @@ packages=(
     fonts-dejavu-core fontconfig
     xvfb xauth x11-utils
     poppler-utils
-    libsimdjson-dev
+    libsimdjson-dev nlohmann-json3-dev
 )
 missing=()
 for p in "${packages[@]}"; do
