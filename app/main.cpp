@@ -1,3 +1,4 @@
+#include "KUGAbrg.h"
 #include "LStCalc.h"
 #include "Programmstart.h"
 #include "Start.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);

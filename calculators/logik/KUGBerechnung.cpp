@@ -91,6 +91,7 @@ void KUGabrechnung::NettoLohn() {
     for (KUGPanel p :
          {KUGPanel::plKUG_Leistungssatz, KUGPanel::lsatz1, KUGPanel::lsatz2, KUGPanel::minus1})
         a.sichtbar[std::size_t(p)] = sichtbar(p);
+    a.sichtbar[std::size_t(KUGPanel::lbFaktor)] = sichtbar(KUGEin::edFaktor);
     Anzeige leer = a;
     // A refused calculation shows its reason instead of any amount.
     auto ablehnen = [&](KUGEin e, std::string text) {
