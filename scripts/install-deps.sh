@@ -8,6 +8,7 @@ packages=(
     fonts-dejavu-core fontconfig
     xvfb xauth x11-utils
     poppler-utils
+    libsimdjson-dev
 )
 missing=()
 for p in "${packages[@]}"; do
