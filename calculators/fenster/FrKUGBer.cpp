@@ -108,7 +108,7 @@ void faerben(QWidget* w, bool aktiv) {
 } // namespace
 
 TFrameKUGabrechnung::TFrameKUGabrechnung(QWidget* parent)
-    : QFrame(parent), lv_(&Lohn_Var()), heute_(Lohnabrechnung::heute()) {
+    : QFrame(parent), lv_(&Lohn_Var()), heute_(heute()) {
     setObjectName(QStringLiteral("FrameKUGabrechnung1"));
     ansichten_ = new QStackedLayout(this);
     auto* normal = new QWidget(this);

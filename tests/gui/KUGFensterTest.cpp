@@ -282,8 +282,9 @@ private slots:
         tippe(f->Ist_Stunden, QStringLiteral("80"));
         tippe(f->Eingabe, QStringLiteral("99999999"));
         QVERIFY(sichtbar(KUGPanel::lbAbgelehnt));
-        QCOMPARE(f->lbAbgelehnt->text(),
-                 QStringLiteral("Regulärer Brutto-Monats-Lohn: Betrag zu groß für die Berechnung"));
+        QCOMPARE(
+            f->lbAbgelehnt->text(),
+            QStringLiteral("Betrag zu groß für die Berechnung (Regulärer Brutto-Monats-Lohn)"));
         QCOMPARE(caption(KUGErg::showBrutto), QString());
         QCOMPARE(caption(KUGErg::showLSt), QString());
         QVERIFY(!sichtbar(KUGPanel::plKUG_Auswirkung));
