@@ -1,5 +1,6 @@
 #include "KUGAbrg.h"
 #include "LStCalc.h"
+#include "MiniJob.h"
 #include "Programmstart.h"
 #include "Start.h"
 #include "TestSteuerung.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
     oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
+    oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);
