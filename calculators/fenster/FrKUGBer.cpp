@@ -1,6 +1,7 @@
 #include "FrKUGBer.h"
 
 #include "BerichtDokument.h"
+#include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -68,33 +69,15 @@ public:
     explicit Seiten(QWidget* parent) : QTabWidget(parent) { setTabBar(new Reiterleiste(this)); }
 };
 
-TKPanel* kopf(const QString& text, TKPanelFormatVorlage vorlage, QWidget* parent) {
-    auto* p = new TKPanel(parent);
-    p->setFormatVorlage(vorlage);
-    p->setLabelText(text);
-    return p;
+QLabel* text(const QString& t, QWidget* parent, bool hervorgehoben = false) {
+    QLabel* l = beschriftung(t, parent);
+    return hervorgehoben ? fett(l) : l;
 }
 
-QLabel* text(const QString& t, QWidget* parent, bool fett = false) {
-    auto* l = new QLabel(t, parent);
-    l->setMinimumHeight(20);
-    if (fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-// A group heading and a grid below it for label / field rows.
-QGridLayout* gruppe(const QString& titel, QVBoxLayout* spalte, QWidget* parent) {
-    spalte->addWidget(kopf(titel, TKPanelFormatVorlage::fvUeberschriftKS3, parent));
-    auto* r = new QGridLayout;
-    r->setContentsMargins(10, 2, 8, 6);
-    r->setHorizontalSpacing(6);
-    r->setVerticalSpacing(3);
-    r->setColumnStretch(0, 1);
-    spalte->addLayout(r);
+// A group heading and the grid of its rows, added to the column.
+QGridLayout* gruppeIn(const QString& titel, QVBoxLayout* spalte, QWidget* parent) {
+    QGridLayout* r;
+    spalte->addWidget(gruppe(titel, r, parent));
     return r;
 }
 
@@ -129,7 +112,7 @@ TFrameKUGabrechnung::~TFrameKUGabrechnung() = default;
 QWidget* TFrameKUGabrechnung::baueEingaben() {
     PageControl1 = new Seiten(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setFixedWidth(460);
+    PageControl1->setFixedWidth(440);
     auto* seite = new QWidget;
     seite->setObjectName(QStringLiteral("tsMonatslohn"));
     PageControl1->addTab(seite, QStringLiteral("Monatslohn"));
@@ -138,19 +121,14 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     v->setSpacing(4);
 
     auto geld = [&](KUGEin e, const QString& format, int breite = 90) {
-        auto* f = new TKBCurrencyEdit(seite);
-        f->setObjectName(q(name(e)));
-        f->setDisplayFormat(format);
+        TKBCurrencyEdit* f = geldfeld(name(e).data(), format, seite);
         f->setFixedWidth(breite);
         felder_[std::size_t(e)] = f;
         return f;
     };
     auto spin = [&](KUGEin e, int breite) {
-        auto* f = new TKSpinEdit(seite);
-        f->setObjectName(q(name(e)));
         KUGabrechnung::Bereich b = KUGabrechnung::bereich(e);
-        f->setMinValue(b.von);
-        f->setMaxValue(b.bis);
+        TKSpinEdit* f = zahlfeld(name(e).data(), b.von, b.bis, b.von, seite);
         f->setFixedWidth(breite);
         felder_[std::size_t(e)] = f;
         return f;
@@ -193,7 +171,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     kopfzeile->setColumnStretch(1, 1);
     v->addLayout(kopfzeile);
 
-    QGridLayout* r = gruppe(QStringLiteral("Angaben zum Arbeitslohn "), v, seite);
+    QGridLayout* r = gruppeIn(QStringLiteral("Angaben zum Arbeitslohn "), v, seite);
     Eingabe = geld(KUGEin::Eingabe, betrag);
     const QString hinweis1 = QStringLiteral(
         "Tragen Sie hier Ihren ´regulären´ Brutto-Monats-Lohn ein.\n\nDieser wird entsprechend "
@@ -216,7 +194,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     istE_plus->setToolTip(hinweis2);
     zeile(r, lPlus, istE_plus);
 
-    r = gruppe(QStringLiteral("Angaben zu KUG / Arbeitszeit "), v, seite);
+    r = gruppeIn(QStringLiteral("Angaben zu KUG / Arbeitszeit "), v, seite);
     Soll_Stunden = geld(KUGEin::Soll_Stunden, betrag);
     Ist_Stunden = geld(KUGEin::Ist_Stunden, betrag);
     KUG_Stunden = geld(KUGEin::KUG_Stunden, betrag);
@@ -229,7 +207,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     zeile(r, text(QStringLiteral("Vorraussichtliche Anzahl der KUG-Monate im Jahr"), seite),
           KUG_Monate);
 
-    r = gruppe(QStringLiteral("Angaben zur Besteuerung "), v, seite);
+    r = gruppeIn(QStringLiteral("Angaben zur Besteuerung "), v, seite);
     edStKl = spin(KUGEin::edStKl, 44);
     edKFB = new QLineEdit(seite);
     edKFB->setObjectName(QStringLiteral("edKFB"));
@@ -270,7 +248,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     felder_[std::size_t(KUGEin::Geburtsjahr)] = Geburtsjahr;
     zeile(r, cbAEB, Geburtsjahr, text(QStringLiteral("Geburtsjahr"), seite));
 
-    r = gruppe(QStringLiteral("Angaben zur Sozial-Versicherung "), v, seite);
+    r = gruppeIn(QStringLiteral("Angaben zur Sozial-Versicherung "), v, seite);
     edRegion = new QComboBox(seite);
     edRegion->setObjectName(QStringLiteral("edRegion"));
     for (std::string_view e : auswahlEintraege(KUGEin::edRegion))
@@ -289,13 +267,12 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     // health and care insurance: three choices, the private one with its
     // premiums in two rows
     auto* kv = new QGridLayout;
-    kv->setContentsMargins(10, 2, 8, 4);
+    kv->setContentsMargins(10, 2, 10, 4);
     kv->setHorizontalSpacing(4);
     kv->setVerticalSpacing(3);
+    // the radio buttons stand under the two-line caption
     auto* lKV = text(QStringLiteral("Kranken- und\nPflegeversicherung:"), seite);
-    lKV->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    kv->addWidget(lKV, 0, 0, 2, 1, Qt::AlignTop);
-    kv->setColumnMinimumWidth(0, lKV->sizeHint().width());
+    kv->addWidget(lKV, 0, 0, 1, 5);
     auto radio = [&](KUGEin e, const QString& t) {
         auto* b = new QRadioButton(t, seite);
         b->setObjectName(q(name(e)));
@@ -328,14 +305,14 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     satz->addWidget(prozKVbes);
     satz->addWidget(new QLabel(QStringLiteral("%"), seite));
     satz->addStretch(1);
-    kv->addWidget(rbGesetz, 0, 1);
-    kv->addLayout(satz, 0, 2, 1, 4);
-    kv->addWidget(rbFreiwillig, 1, 1);
-    kv->addWidget(new QLabel(QStringLiteral("%-Satz wie gesetzlich - auf BBG"), seite), 1, 2, 1, 4);
-    edKV = geld(KUGEin::edKV, betrag, 64);
-    edPV = geld(KUGEin::edPV, betrag, 56);
-    basisKV = geld(KUGEin::basisKV, betrag, 64);
-    basisPV = geld(KUGEin::basisPV, betrag, 56);
+    kv->addWidget(rbGesetz, 1, 0);
+    kv->addLayout(satz, 1, 1, 1, 4);
+    kv->addWidget(rbFreiwillig, 2, 0);
+    kv->addWidget(new QLabel(QStringLiteral("%-Satz wie gesetzlich - auf BBG"), seite), 2, 1, 1, 4);
+    edKV = geld(KUGEin::edKV, betrag, 70);
+    edPV = geld(KUGEin::edPV, betrag, 60);
+    basisKV = geld(KUGEin::basisKV, betrag, 70);
+    basisPV = geld(KUGEin::basisPV, betrag, 60);
     auto* lBeitrag = new QLabel(QStringLiteral("Beitrag KV"), seite);
     lBeitrag->setToolTip(QStringLiteral("Tragen Sie hier den GESAMTEN Beitrag zur privaten KV / "
                                         "PV ein;\nder Arbeitgeber-Anteil wird automatisch "
@@ -345,16 +322,16 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
         "Tragen Sie hier den Beitrag zur privaten KV / PV ein,\nder der Basis-Absicherung i.S.d. "
         "§ 10 Abs. 1 Nr. 3 EStG\ndient. Nur dieser Beitrag ist steuerlich "
         "berücksichtigungsfähig\n"));
-    kv->addWidget(rbPrivat, 2, 1);
-    kv->addWidget(lBeitrag, 2, 2, Qt::AlignRight);
-    kv->addWidget(edKV, 2, 3);
-    kv->addWidget(new QLabel(QStringLiteral("PV"), seite), 2, 4);
-    kv->addWidget(edPV, 2, 5);
-    kv->addWidget(lBasis, 3, 0, 1, 3, Qt::AlignRight);
-    kv->addWidget(basisKV, 3, 3);
-    kv->addWidget(new QLabel(QStringLiteral("PV"), seite), 3, 4);
-    kv->addWidget(basisPV, 3, 5);
-    kv->setColumnStretch(2, 1);
+    kv->addWidget(rbPrivat, 3, 0);
+    kv->addWidget(lBeitrag, 3, 1, Qt::AlignRight);
+    kv->addWidget(edKV, 3, 2);
+    kv->addWidget(new QLabel(QStringLiteral("PV"), seite), 3, 3);
+    kv->addWidget(edPV, 3, 4);
+    kv->addWidget(lBasis, 4, 0, 1, 2, Qt::AlignRight);
+    kv->addWidget(basisKV, 4, 2);
+    kv->addWidget(new QLabel(QStringLiteral("PV"), seite), 4, 3);
+    kv->addWidget(basisPV, 4, 4);
+    kv->setColumnStretch(1, 1);
     v->addLayout(kv);
     v->addStretch(1);
     return PageControl1;
@@ -362,12 +339,12 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
 
 QWidget* TFrameKUGabrechnung::baueErgebnisse() {
     auto* w = new QWidget(this);
-    w->setFixedWidth(400);
+    w->setFixedWidth(380);
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    plErgebnis =
-        kopf(QStringLiteral("Lohnabrechnung mit KUG"), TKPanelFormatVorlage::fvUeberschriftKS2, w);
+    plErgebnis = ueberschrift(QStringLiteral("Lohnabrechnung mit KUG"),
+                              TKPanelFormatVorlage::fvUeberschriftKS2, w);
     plErgebnis->setObjectName(QStringLiteral("plErgebnis"));
     v->addWidget(plErgebnis);
 
@@ -388,11 +365,11 @@ QWidget* TFrameKUGabrechnung::baueErgebnisse() {
         QLabel* l = text(t, w, fett);
         r->addWidget(l, z, 0);
         QLabel* b = label(betrag, fett);
-        b->setMinimumWidth(90);
+        b->setMinimumWidth(84);
         r->addWidget(b, z, 1);
         if (anteil != KUGErg::Anzahl) {
             QLabel* a = label(anteil, false);
-            a->setMinimumWidth(a->fontMetrics().horizontalAdvance(QStringLiteral("(100,00 %)")));
+            a->setMinimumWidth(a->fontMetrics().horizontalAdvance(QStringLiteral("(99,99 %)")));
             r->addWidget(a, z, 2);
         }
         return l;
@@ -470,16 +447,11 @@ QWidget* TFrameKUGabrechnung::baueErgebnisse() {
     auto* tv = new QVBoxLayout(tabelle);
     tv->setContentsMargins(0, 6, 0, 0);
     tv->setSpacing(2);
-    QGridLayout* t = gruppe(QStringLiteral("KUG-Tabelle"), tv, tabelle);
-    yBAL = new TKBCurrencyEdit(tabelle);
-    yBAL->setObjectName(QStringLiteral("yBAL"));
-    yBAL->setDisplayFormat(QStringLiteral("#,##0.00"));
+    QGridLayout* t = gruppeIn(QStringLiteral("KUG-Tabelle"), tv, tabelle);
+    yBAL = geldfeld("yBAL", QStringLiteral("#,##0.00"), tabelle);
     yBAL->setFixedWidth(90);
     felder_[std::size_t(KUGEin::yBAL)] = yBAL;
-    yStKl = new TKSpinEdit(tabelle);
-    yStKl->setObjectName(QStringLiteral("yStKl"));
-    yStKl->setMinValue(1);
-    yStKl->setMaxValue(6);
+    yStKl = zahlfeld("yStKl", 1, 6, 1, tabelle);
     yStKl->setFixedWidth(44);
     felder_[std::size_t(KUGEin::yStKl)] = yStKl;
     yKinder = new QLineEdit(tabelle);
@@ -542,8 +514,8 @@ QWidget* TFrameKUGabrechnung::baueAuswirkung() {
     auto* av = new QVBoxLayout;
     av->setContentsMargins(0, 0, 0, 0);
     av->setSpacing(4);
-    av->addWidget(kopf(QStringLiteral("Auswirkung der Kurzarbeit"),
-                       TKPanelFormatVorlage::fvUeberschriftKS2, auswirkung));
+    av->addWidget(ueberschrift(QStringLiteral("Auswirkung der Kurzarbeit"),
+                               TKPanelFormatVorlage::fvUeberschriftKS2, auswirkung));
     a->setContentsMargins(0, 0, 0, 0);
     a->addLayout(av, 0, 0, 1, 3);
     auto* innen = new QGridLayout;
@@ -589,10 +561,11 @@ QWidget* TFrameKUGabrechnung::baueAuswirkung() {
 
     auto [jahr, j] = panel(KUGPanel::plKUGJahr);
     j->setContentsMargins(0, 6, 0, 4);
-    j->addWidget(kopf(QStringLiteral("Auswirkung der Kurzarbeit inkl.\nBerücksichtigung der "
-                                     "steuerlichen Auswirkung"),
-                      TKPanelFormatVorlage::fvUeberschriftKS3, jahr),
-                 0, 0, 1, 3);
+    j->addWidget(
+        ueberschrift(QStringLiteral("Auswirkung der Kurzarbeit inkl.\nBerücksichtigung der "
+                                    "steuerlichen Auswirkung"),
+                     TKPanelFormatVorlage::fvUeberschriftKS3, jahr),
+        0, 0, 1, 3);
     j->itemAtPosition(0, 0)->widget()->setFixedHeight(38);
     auto* ji = new QGridLayout;
     ji->setContentsMargins(10, 2, 6, 2);
@@ -642,19 +615,7 @@ QWidget* TFrameKUGabrechnung::baueAuswirkung() {
 }
 
 QWidget* TFrameKUGabrechnung::baueBericht() {
-    auto* w = new QWidget(this);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(8, 8, 8, 8);
-    RichEdit1 = new QTextEdit(w);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    btnRTFzu = new QPushButton(QStringLiteral("Schliessen"), w);
-    btnRTFzu->setObjectName(QStringLiteral("btnRTFzu"));
-    btnRTFzu->setEnabled(false);
-    v->addWidget(RichEdit1, 1);
-    v->addWidget(btnRTFzu, 0, Qt::AlignRight);
-    return w;
+    return berichtsansicht(this, RichEdit1, btnRTFzu);
 }
 
 void TFrameKUGabrechnung::verbinden() {

@@ -8,6 +8,7 @@
 #include "KSpinEdit.h"
 #include "KUGAbrg.h"
 #include "Start.h"
+#include "Tastatur.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <sstream>
 
 using namespace brenvik;
+using brenvik::test::tippe;
+using brenvik::test::waehle;
 
 namespace {
 using Eingaben = QList<QPair<QString, QString>>;
@@ -59,25 +62,6 @@ class KUGFensterTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void tippe(QLineEdit* feld, const QString& text) {
-        feld->setFocus(Qt::TabFocusReason);
-        QVERIFY2(feld->hasFocus(), qPrintable(feld->objectName()));
-        feld->selectAll();
-        if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Delete);
-        for (QChar c : text) // letters beyond ASCII as the keyboard sends them
-            if (c.unicode() < 128)
-                QTest::keyClick(feld, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, c, Qt::NoModifier);
-        QTest::keyClick(feld, Qt::Key_Tab);
-    }
-    void waehle(QComboBox* cb, const QString& eintrag) {
-        cb->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(cb, Qt::Key_Home);
-        for (int i = 0; i < cb->count() && cb->currentText() != eintrag; ++i)
-            QTest::keyClick(cb, Qt::Key_Down);
-        QCOMPARE(cb->currentText(), eintrag);
     }
     // Ticks and radio buttons with the space bar.
     void setzeKnopf(QAbstractButton* b, bool an) {
