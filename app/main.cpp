@@ -1,3 +1,4 @@
+#include "KUGAbrg.h"
 #include "LStCalc.h"
 #include "MiniJob.h"
 #include "Programmstart.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
     oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
     int ergebnis;
     {
