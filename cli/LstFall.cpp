@@ -1,22 +1,24 @@
 #include "LstFall.h"
 
+#include "Eingabefelder.h"
 #include "Jahresauswahl.h"
-#include "LohnVarFelder.h"
+#include "JsonZeile.h"
 #include "Module.h"
 
+#include <bitset>
 #include <charconv>
-#include <set>
 
 namespace brenvik::cli {
 
 namespace {
 
-// Inputs a wage-tax module reads besides the flowchart's own input fields.
-bool istEingabe(const FeldInfo& f) {
-    return f.gruppe == FeldGruppe::Eingabe || f.name == "PV32b";
+std::string ausserhalb(const FeldInfo& f, std::string_view text) {
+    return "Feld " + std::string(f.name) + ": " + std::string(text) + " liegt ausserhalb von " +
+           std::to_string(f.regel.min) + " bis " + std::to_string(f.regel.max);
 }
 
-bool setzeFeld(LohnVar& lv, const FeldInfo& f, std::string_view text, std::string& fehler) {
+// Any text the exact number type reads, with the field's rules.
+bool setzeFeldGenau(LohnVar& lv, const FeldInfo& f, std::string_view text, std::string& fehler) {
     Zahl wert;
     if (text.find(',') != std::string_view::npos || !Zahl::ausText(text, wert)) {
         fehler = "Feld " + std::string(f.name) + ": '" + std::string(text) + "' ist keine Zahl";
@@ -40,8 +42,7 @@ bool setzeFeld(LohnVar& lv, const FeldInfo& f, std::string_view text, std::strin
         }
     }
     if (wert < Zahl(r.min) || wert > Zahl(r.max)) {
-        fehler = "Feld " + std::string(f.name) + ": " + std::string(text) +
-                 " liegt ausserhalb von " + std::to_string(r.min) + " bis " + std::to_string(r.max);
+        fehler = ausserhalb(f, text);
         return false;
     }
     if (r.schritt != 0 && !(wert / r.schritt).ganz()) {
@@ -61,14 +62,26 @@ bool setzeFeld(LohnVar& lv, const FeldInfo& f, std::string_view text, std::strin
     return true;
 }
 
-void anhaengen(std::string& json, std::string_view name, long long wert) {
-    if (!json.empty()) json += ',';
-    json += '"';
-    json += name;
-    json += "\":";
-    char buf[24];
-    auto [ende, ec] = std::to_chars(buf, buf + sizeof buf, wert);
-    json.append(buf, ende);
+bool setzeFeld(LohnVar& lv, const FeldInfo& f, std::string_view text, std::string& fehler) {
+    return std::visit(
+        [&](auto LohnVar::*feld) {
+            using T = std::remove_reference_t<decltype(lv.*feld)>;
+            if constexpr (std::is_integral_v<T>) {
+                // A plain integer, as almost every input is: the same checks
+                // without the exact number type.
+                long long wert;
+                if (f.regel.schritt == 0 && leseGanzzahl(text, wert)) {
+                    if (wert < f.regel.min || wert > f.regel.max) {
+                        fehler = ausserhalb(f, text);
+                        return false;
+                    }
+                    lv.*feld = T(wert);
+                    return true;
+                }
+            }
+            return setzeFeldGenau(lv, f, text, fehler);
+        },
+        f.feld);
 }
 
 long long feldWert(const LohnVar& lv, const FeldInfo& f) {
@@ -91,70 +104,154 @@ int jahrAusModulname(std::string_view name) {
     return 2000 + (a - '0') * 10 + (b - '0');
 }
 
-} // namespace
-
-bool leseGanzzahl(std::string_view text, long long& wert) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+std::size_t feldIndex(const FeldInfo* f) {
+    return std::size_t(f - lohnVarFelder().data());
 }
 
-bool rechneLstFall(const LstFall& fall, std::string& json, std::string& fehler) {
+constexpr int kMonate = 13; // 0 (program start) to 12
+
+} // namespace
+
+// What a module prints, prepared once: the module member and each output's
+// name with its separator.
+struct LstRechner::Modulplan {
+    struct Ausgabe {
+        std::string kopf; // ,"NAME":
+        const FeldInfo* feld;
+    };
+    LStModul* modul;
+    std::string kopf; // "modul":"NAME"
+    std::vector<Ausgabe> ausgaben;
+};
+
+namespace {
+int erstes() {
+    static const int jahr = erstesJahr();
+    return jahr;
+}
+int letztes() {
+    static const int jahr = letztesJahr();
+    return jahr;
+}
+} // namespace
+
+LstRechner::LstRechner()
+    : nachJahrUndMonat_(std::size_t(letztes() - erstes() + 1) * kMonate, nullptr) {}
+
+LstRechner::~LstRechner() = default;
+
+LstRechner::Modulplan* LstRechner::plan(LStModul* modul) {
+    for (const auto& p : plaene_)
+        if (p->modul == modul) return p.get();
+    auto p = std::make_unique<Modulplan>();
+    p->modul = modul;
+    p->kopf = "\"modul\":" + jsonText(modul->name());
+    for (std::string_view name : modul->ausgaben())
+        p->ausgaben.push_back({",\"" + std::string(name) + "\":", findeFeld(name)});
+    plaene_.push_back(std::move(p));
+    return plaene_.back().get();
+}
+
+LstRechner::Modulplan* LstRechner::modulFuer(const LstFall& fall, int& jahr, std::string& fehler) {
+    auto keinModul = [&](long long j) {
+        fehler = "kein Lohnsteuer-Modul fuer das Jahr " + std::to_string(j);
+        return nullptr;
+    };
+    // A year given outright must be one of the modules' years, 0 included
+    // (it once stood for "no year").
+    const bool ohneModul = fall.jahr && (*fall.jahr < erstes() || *fall.jahr > letztes());
+    if (!fall.modul.empty()) {
+        Modulplan* p = nullptr;
+        for (const auto& [name, bekannt] : nachNamen_)
+            if (name == fall.modul) p = bekannt;
+        if (!p) {
+            LStModul* modul = findeModul(fall.modul);
+            if (!modul) {
+                fehler = "unbekanntes Modul '" + std::string(fall.modul) + "'";
+                return nullptr;
+            }
+            p = plan(modul);
+            nachNamen_.emplace_back(std::string(fall.modul), p);
+        }
+        if (ohneModul) return keinModul(*fall.jahr);
+        jahr = fall.jahr ? int(*fall.jahr) : jahrAusModulname(fall.modul);
+        return p;
+    }
+    if (ohneModul) return keinModul(*fall.jahr);
+    jahr = fall.jahr ? int(*fall.jahr) : letztes();
+    Modulplan*& p = nachJahrUndMonat_[std::size_t((jahr - erstes()) * kMonate + fall.monat)];
+    if (!p) {
+        LStModul* modul = lohnsteuerModul(Rechner::Lohnabrechnung, jahr, fall.monat);
+        if (!modul) return keinModul(jahr);
+        p = plan(modul);
+    }
+    return p;
+}
+
+bool LstRechner::setzeEingaben(const LstFall& fall, std::string& fehler) {
+    static const std::size_t kLZZ = feldIndex(eingabefeld("LZZ"));
+    static const std::size_t kSTKL = feldIndex(eingabefeld("STKL"));
+    std::bitset<256> gesetzt;
+    for (const auto& [name, text] : fall.felder) {
+        const FeldInfo* f = eingabefeld(name);
+        if (!f) {
+            fehler = "unbekanntes Eingabefeld '" + std::string(name) + "'";
+            return false;
+        }
+        const std::size_t i = feldIndex(f);
+        if (gesetzt.test(i)) {
+            fehler = "Feld " + std::string(name) + " ist doppelt angegeben";
+            return false;
+        }
+        gesetzt.set(i);
+        if (!setzeFeld(lv_, *f, text, fehler)) return false;
+    }
+    for (auto [i, name] : {std::pair{kLZZ, "LZZ"}, std::pair{kSTKL, "STKL"}})
+        if (!gesetzt.test(i)) {
+            fehler = "Feld " + std::string(name) + " fehlt";
+            return false;
+        }
+    return true;
+}
+
+bool LstRechner::rechne(const LstFall& fall, std::string& json, std::string& fehler) {
     if (fall.monat < 0 || fall.monat > 12) {
         fehler = "Monat " + std::to_string(fall.monat) + " liegt ausserhalb von 0 bis 12";
         return false;
     }
-    int jahr = fall.jahr;
-    LStModul* modul = nullptr;
-    if (!fall.modul.empty()) {
-        modul = findeModul(fall.modul);
-        if (!modul) {
-            fehler = "unbekanntes Modul '" + fall.modul + "'";
-            return false;
-        }
-        if (jahr == 0) jahr = jahrAusModulname(fall.modul);
-    } else {
-        if (jahr == 0) jahr = 2024;
-        modul = lohnsteuerModul(Rechner::Lohnabrechnung, jahr, fall.monat);
-        if (!modul) {
-            fehler = "kein Lohnsteuer-Modul fuer das Jahr " + std::to_string(jahr);
-            return false;
-        }
-    }
+    int jahr = 0;
+    Modulplan* p = modulFuer(fall, jahr, fehler);
+    if (!p) return false;
 
-    LohnVar lv; // the state of the record at program start
-    lv.Jahr = jahr;
-    lv.Monat = fall.monat;
-    std::set<std::string_view> gesetzt;
-    for (const auto& [name, text] : fall.felder) {
-        const FeldInfo* f = findeFeld(name);
-        if (!f || !istEingabe(*f)) {
-            fehler = "unbekanntes Eingabefeld '" + name + "'";
-            return false;
-        }
-        if (!gesetzt.insert(f->name).second) {
-            fehler = "Feld " + name + " ist doppelt angegeben";
-            return false;
-        }
-        if (!setzeFeld(lv, *f, text, fehler)) return false;
-    }
-    for (std::string_view pflicht : {"LZZ", "STKL"})
-        if (!gesetzt.count(pflicht)) {
-            fehler = "Feld " + std::string(pflicht) + " fehlt";
-            return false;
-        }
+    lv_ = leer_;
+    lv_.Jahr = jahr;
+    lv_.Monat = int(fall.monat);
+    if (!setzeEingaben(fall, fehler)) return false;
 
     try {
         // As in the payroll dispatch, tax class 0 means no wage-tax run.
-        if (lv.STKL != 0) modul->Lohnsteuer(lv);
+        if (lv_.STKL != 0) {
+            p->modul->zuruecksetzen();
+            p->modul->Lohnsteuer(lv_);
+        }
     } catch (const std::exception& e) {
         fehler = std::string("Berechnung nicht moeglich: ") + e.what();
         return false;
     }
 
-    json = "\"modul\":\"" + std::string(modul->name()) + '"';
-    for (std::string_view name : modul->ausgaben())
-        anhaengen(json, name, feldWert(lv, *findeFeld(name)));
+    json += p->kopf;
+    char zahl[24];
+    for (const auto& a : p->ausgaben) {
+        json += a.kopf;
+        auto [ende, ec] = std::to_chars(zahl, zahl + sizeof zahl, feldWert(lv_, *a.feld));
+        json.append(zahl, ende);
+    }
     return true;
+}
+
+bool leseGanzzahl(std::string_view text, long long& wert) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
 }
 
 } // namespace brenvik::cli

@@ -38,12 +38,25 @@ struct PapJahr2005bis2007 {
     Zahl solzMilderung;
 };
 
-class PapAb2005 : public LStModul {
+// Zero at program start and kept between runs; zuruecksetzen() restores
+// the start.
+struct PapAb2005Arbeitsvariablen {
+    // Cents of the pay period: FVB, ALTE, RE4LZZ, RE4LZZV; whole euros
+    // otherwise (the lump sums are whole euros once rounded).
+    i64 FVB = 0, ALTE = 0, FVBZ = 0, RE4LZZ = 0, RE4LZZV = 0;
+    i64 ZRE4 = 0, ZRE4VP = 0, ZVBEZ = 0, ZTABFB = 0, VSP = 0, ZVE = 0, X = 0, ST = 0;
+    i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
+    i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0;
+    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0;
+};
+
+class PapAb2005 : public LStModul, private PapAb2005Arbeitsvariablen {
 public:
     explicit PapAb2005(const PapJahr2005bis2007& j);
     std::string_view name() const override { return j_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
+    void zuruecksetzen() override { static_cast<PapAb2005Arbeitsvariablen&>(*this) = {}; }
 
     // Tariff of the year for one tariff unit.
     i64 tarif(const Zahl& X) const { return alt::tarifAb2005(X, j_.tarif); }
@@ -68,14 +81,6 @@ private:
     const PapJahr2005bis2007& j_;
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
-
-    // Cents of the pay period: FVB, ALTE, RE4LZZ, RE4LZZV; whole euros
-    // otherwise (the lump sums are whole euros once rounded).
-    i64 FVB = 0, ALTE = 0, FVBZ = 0, RE4LZZ = 0, RE4LZZV = 0;
-    i64 ZRE4 = 0, ZRE4VP = 0, ZVBEZ = 0, ZTABFB = 0, VSP = 0, ZVE = 0, X = 0, ST = 0;
-    i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
-    i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0;
-    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0;
 };
 
 } // namespace brenvik

@@ -39,6 +39,9 @@ struct AltePauschale {
     bool restAufCent; // halved rest rounded up to cents (2008, 2009), else to euros
     Schluss schluss;  // rounding of the general path
     i64 stufe = 0;    // table step for Schluss::stufe
+    // 2008, 2009: VSPO and the reduced VSPVOR cut to cents before they are
+    // compared and used.
+    bool zwischenwerteAufCent = false;
 };
 Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r);
 

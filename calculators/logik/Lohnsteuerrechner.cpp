@@ -145,10 +145,7 @@ LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv) {
 }
 
 std::string BerichtsBetrag(const std::string& betrag) {
-    std::size_t zeichen = 0;
-    for (unsigned char c : betrag)
-        if ((c & 0xC0) != 0x80) ++zeichen;
-    return zeichen >= 12 ? betrag : std::string(12 - zeichen, ' ') + betrag;
+    return BerichtsSpalte(betrag, 12);
 }
 
 std::vector<LStBerichtszeile> LohnsteuerBericht(const LStBerichtsdaten& d) {

@@ -157,7 +157,7 @@ TEST(LStPap2005bis2009, MultiYearPayWithNegativeIncome2008) {
     lv.VMT = 20000000;
     LStPap08().Lohnsteuer(lv);
     auto z = LStPap08().zwischenwerte();
-    EXPECT_EQ(z.ZVE, 36082_z); // (199000 - 956) / 5 - 3526
+    EXPECT_EQ(z.ZVE, 36082.8_z); // (199000 - 956) / 5 - 3526, in cents
     EXPECT_GT(z.ST, 0);
     EXPECT_EQ(lv.STV, z.ST * 500);
     EXPECT_EQ(lv.SOLZV, (Zahl(lv.STV) * 5.5_z / 100).trunc());
