@@ -1,8 +1,9 @@
 // The command-line tool's NAME=TEXT inputs, one argument per line of the
-// fuzzer's input, into "lst" and "lohn": every call ends with a defined exit
-// code, and a computed case prints one line of output.
+// fuzzer's input, into every command: each call ends with a defined exit
+// code; "lst" prints one line for a computed case, the others some output.
 #include "Befehle.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -20,8 +21,11 @@ int aufrufen(int (*befehl)(const std::vector<std::string>&, std::istream&, std::
     int code;
     try {
         code = befehl(args, ein, aus, fehler);
-    } catch (const std::exception&) {
-        code = 1; // the program's entry reports it with exit code 1
+    } catch (const std::exception& f) {
+        // A refused input is the command's to name; an error escaping it
+        // names none.
+        std::fprintf(stderr, "escaped: %s\n", f.what());
+        std::abort();
     }
     ausgabe = aus.str();
     return code;
@@ -49,9 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (lst == 0 &&
         (ausgabe.empty() || ausgabe.back() != '\n' || ausgabe.find('\n') != ausgabe.size() - 1))
         std::abort();
-
-    const int lohn = aufrufen(cli::lohnBefehl, args, ausgabe);
-    if (lohn < 0 || lohn > 2) std::abort();
-    if (lohn == 0 && ausgabe.empty()) std::abort();
+    for (auto befehl :
+         {cli::lohnBefehl, cli::steuerklassenBefehl, cli::miniJobBefehl, cli::kugBefehl}) {
+        const int code = aufrufen(befehl, args, ausgabe);
+        if (code < 0 || code > 2 || (code == 0 && ausgabe.empty())) std::abort();
+    }
     return 0;
 }
