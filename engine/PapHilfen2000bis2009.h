@@ -66,9 +66,11 @@ struct Stkl5Grenzen {
 
 // UP5_6: twice the difference of the tariff at 1.25 and 0.75 times ZX, at
 // least the minimum rate of ZX.
+// (Outside the template: clang 14 does not evaluate a literal operator there.)
+inline constexpr Zahl kUp5_6Oben = 1.25_z, kUp5_6Unten = 0.75_z;
 template <class TarifFn> i64 up5_6(i64 ZX, const Zahl& mindestsatz, TarifFn tarif) {
-    i64 ST1 = tarif(Zahl(ZX) * 1.25_z);
-    i64 ST2 = tarif(Zahl(ZX) * 0.75_z);
+    i64 ST1 = tarif(Zahl(ZX) * kUp5_6Oben);
+    i64 ST2 = tarif(Zahl(ZX) * kUp5_6Unten);
     i64 DIFF = (ST1 - ST2) * 2;
     i64 MIST = (Zahl(ZX) * mindestsatz).trunc();
     return MIST > DIFF ? MIST : DIFF;
