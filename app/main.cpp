@@ -1,4 +1,5 @@
 #include "LStCalc.h"
+#include "LohnAbrg.h"
 #include "Programmstart.h"
 #include "Start.h"
 #include "TestSteuerung.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.Lohnabrechnung = brenvik::ZeigeLohnabrechnung;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);
