@@ -1,6 +1,7 @@
 #include "KUGAbrg.h"
 #include "LStCalc.h"
 #include "MiniJob.h"
+#include "LohnAbrg.h"
 #include "Programmstart.h"
 #include "Start.h"
 #include "TestSteuerung.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
     oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
     oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
+    oeffner.Lohnabrechnung = brenvik::ZeigeLohnabrechnung;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);
