@@ -1,5 +1,6 @@
 #include "LStCalc.h"
 #include "Programmstart.h"
+#include "StKlWahl.h"
 #include "Start.h"
 #include "TestSteuerung.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.SteuerklassenWahl = brenvik::ZeigeSteuerklassenWahl;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);
