@@ -3,6 +3,7 @@
 #include "MiniJob.h"
 #include "LohnAbrg.h"
 #include "Programmstart.h"
+#include "StKlWahl.h"
 #include "Start.h"
 #include "TestSteuerung.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
     oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
     oeffner.Lohnabrechnung = brenvik::ZeigeLohnabrechnung;
+    oeffner.SteuerklassenWahl = brenvik::ZeigeSteuerklassenWahl;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);
