@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Instructions per case of `brenvik-cli lst --batch` (callgrind, Debian
+# package valgrind), split into the steps of a case:
+#   reader  the JSON line read and turned into a case
+#   lookup  module chosen, fresh record filled: names resolved, values checked
+#   module  module reset and wage-tax run
+#   output  result members written
+#   rest    line splitting, id and braces, block reads and writes, start-up
+#   bench/cli-batch-profil.sh [brenvik-cli] [cases]
+set -euo pipefail
+cli=${1:-build/cli/brenvik-cli}
+n=${2:-20000}
+command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 2; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# The cases of bench/cli-batch-throughput.sh.
+awk -v n="$n" 'BEGIN {
+    for (i = 0; i < n; i++) {
+        lzz = (i % 2 == 0) ? 2 : 1; m = 80000 + (i * 7919) % 1200000
+        re4 = (lzz == 2) ? m : m * 12
+        extra = (i % 4 == 0) ? sprintf(", \"JRE4\": %d, \"SONSTB\": %d", m * 12, 50000 + i % 1000) : ""
+        printf "{\"id\": %d, \"jahr\": 2024, \"LZZ\": %d, \"STKL\": %d, \"RE4\": %d, \"KVZ\": \"1.70\", \"ZKF\": %s, \"R\": %d%s}\n",
+               i, lzz, 1 + i % 6, re4, (i % 3 == 0) ? "0" : "1.5", (i % 4 == 1), extra
+    }
+}' > "$tmp/cases.jsonl"
+valgrind --tool=callgrind --callgrind-out-file="$tmp/cg" "$cli" lst --batch \
+    < "$tmp/cases.jsonl" > /dev/null 2> "$tmp/log"
+# Inclusive instructions of all calls to the functions whose names match,
+# summed from the call records of the profile (names are numbered once).
+inklusiv() {
+    awk -v muster="$1" '
+        match($0, /^c?fn=\([0-9]+\)/) {
+            id = substr($0, index($0, "(") + 1, index($0, ")") - index($0, "(") - 1)
+            rest = substr($0, index($0, ")") + 2)
+            if (rest != "") name[id] = rest
+            if ($0 ~ /^cfn=/) ziel = name[id]
+            next
+        }
+        /^calls=/ { aufruf = 1; next }
+        aufruf { aufruf = 0; if (ziel ~ muster) s += $2 }
+        END { printf "%.0f\n", s }' "$tmp/cg"
+}
+gesamt=$(awk '/^summary:/ { print $2 }' "$tmp/cg")
+leser=$(($(inklusiv 'JsonZeilenLeser::leseGepolstert') + $(inklusiv 'LstStapel::fallAusJson')))
+suche=$(($(inklusiv 'LstRechner::modulFuer') + $(inklusiv 'LstRechner::belegeSatz')))
+modul=$(($(inklusiv '::Lohnsteuer[(]brenvik::LohnVar&[)]') + $(inklusiv '::zuruecksetzen[(][)]')))
+ausgabe=$(inklusiv 'LstRechner::schreibeErgebnis')
+awk -v n="$n" -v g="$gesamt" -v l="$leser" -v s="$suche" -v m="$modul" -v a="$ausgabe" 'BEGIN {
+    r = g - l - s - m - a
+    printf "%d cases, instructions per case: total %.0f\n", n, g / n
+    printf "  reader %.0f (%.0f %%), lookup %.0f (%.0f %%), module %.0f (%.0f %%), output %.0f (%.0f %%), rest %.0f (%.0f %%)\n",
+           l / n, 100 * l / g, s / n, 100 * s / g, m / n, 100 * m / g, a / n, 100 * a / g, r / n, 100 * r / g
+}'
