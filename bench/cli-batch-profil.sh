@@ -13,16 +13,7 @@ n=${2:-20000}
 command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 2; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# The cases of bench/cli-batch-throughput.sh.
-awk -v n="$n" 'BEGIN {
-    for (i = 0; i < n; i++) {
-        lzz = (i % 2 == 0) ? 2 : 1; m = 80000 + (i * 7919) % 1200000
-        re4 = (lzz == 2) ? m : m * 12
-        extra = (i % 4 == 0) ? sprintf(", \"JRE4\": %d, \"SONSTB\": %d", m * 12, 50000 + i % 1000) : ""
-        printf "{\"id\": %d, \"jahr\": 2024, \"LZZ\": %d, \"STKL\": %d, \"RE4\": %d, \"KVZ\": \"1.70\", \"ZKF\": %s, \"R\": %d%s}\n",
-               i, lzz, 1 + i % 6, re4, (i % 3 == 0) ? "0" : "1.5", (i % 4 == 1), extra
-    }
-}' > "$tmp/cases.jsonl"
+awk -v n="$n" -f "$(dirname "$0")/lst-faelle-2024.awk" > "$tmp/cases.jsonl"
 valgrind --tool=callgrind --callgrind-out-file="$tmp/cg" "$cli" lst --batch \
     < "$tmp/cases.jsonl" > /dev/null 2> "$tmp/log"
 # Inclusive instructions of all calls to the functions whose names match,

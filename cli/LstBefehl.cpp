@@ -109,7 +109,7 @@ int stapel(std::istream& in, std::ostream& out, std::ostream& err) {
     std::vector<char> puffer(kBlock + kJsonPolster);
     std::size_t kapazitaet = kBlock, belegt = 0;
     std::string ausgabe, meldung;
-    ausgabe.reserve(2 * kBlock);
+    ausgabe.reserve(kBlock + (1 << 14)); // written out once it holds a block
     long nr = 0, fehlerhaft = 0;
     auto bearbeite = [&](std::size_t anfang, std::size_t ende) {
         if (stapel.zeile(std::string_view(puffer.data() + anfang, ende - anfang), ++nr, ausgabe,
