@@ -1,6 +1,7 @@
 #include "FrLStBer.h"
 
 #include "BerichtDokument.h"
+#include "Berichtsseite.h"
 
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -261,18 +262,8 @@ QWidget* TFrameLStBerechnung::baueErgebnisse() {
 }
 
 QWidget* TFrameLStBerechnung::baueBericht() {
-    auto* w = new QWidget(this);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(8, 8, 8, 8);
-    RichEdit1 = new QTextEdit(w);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    btnRTFzu = new QPushButton(QStringLiteral("Schliessen"), w);
-    btnRTFzu->setObjectName(QStringLiteral("btnRTFzu"));
+    QWidget* w = Berichtsseite(this, RichEdit1, btnRTFzu, "btnRTFzu");
     btnRTFzu->setEnabled(false);
-    v->addWidget(RichEdit1, 1);
-    v->addWidget(btnRTFzu, 0, Qt::AlignRight);
     return w;
 }
 

@@ -1,6 +1,7 @@
 #include "FrStkl.h"
 
 #include "BerichtDokument.h"
+#include "Berichtsseite.h"
 
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -363,18 +364,8 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
 }
 
 QWidget* TFrameSteuerklassenWahl::baueBericht() {
-    auto* w = new QWidget(this);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(8, 8, 8, 8);
-    RichEdit1 = new QTextEdit(w);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    Button1 = new QPushButton(QStringLiteral("Schliessen"), w);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    QWidget* w = Berichtsseite(this, RichEdit1, Button1, "Button1");
     Button1->hide();
-    v->addWidget(RichEdit1, 1);
-    v->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     return w;
 }

@@ -31,12 +31,11 @@ struct Abgewiesen {
     throw Abgewiesen{feld, std::string(grund) + " (" + std::string(info(feld).text) + ")"};
 }
 
+// Without the blanks and tabs around it, as StrToBetrag reads a text.
 std::string_view getrimmt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
+    const std::size_t anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) return {};
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
 }
 
 enum class Lesart { Leer, Zahl, KeineZahl, ZuLang };
