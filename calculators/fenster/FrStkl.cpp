@@ -408,9 +408,10 @@ void TFrameSteuerklassenWahl::anzeigen() {
 }
 
 void TFrameSteuerklassenWahl::FrameEnter() {
-    if (edBAL1->text().isEmpty() && Feld(StklEin::edBAL2)->property("text").toString().isEmpty()) {
+    auto* edBAL2 = static_cast<QLineEdit*>(Feld(StklEin::edBAL2));
+    if (edBAL1->text().isEmpty() && edBAL2->text().isEmpty()) {
         edBAL1->setText(QStringLiteral("0"));
-        static_cast<QLineEdit*>(Feld(StklEin::edBAL2))->setText(QStringLiteral("0"));
+        edBAL2->setText(QStringLiteral("0"));
     }
     edBAL1->setFocus(Qt::OtherFocusReason);
 }

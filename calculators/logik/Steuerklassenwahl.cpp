@@ -156,6 +156,11 @@ void Steuerklassenwahl::verlasse(StklEin e) {
     rechnen();
 }
 
+std::string Steuerklassenwahl::pdfName() const {
+    return std::string(kDruckauftrag) + " " + text(StklEin::edName) + " - " +
+           std::to_string(gueltigesJahr());
+}
+
 int Steuerklassenwahl::jahr() const {
     const std::string_view t = getrimmt(text(StklEin::edJahr));
     Zahl wert;
@@ -228,7 +233,8 @@ void Steuerklassenwahl::pruefen(int jahr) const {
             continue;
         Zahl wert;
         if (liesBetrag(text(e), wert) == Lesart::ZuLang) abweisen(e, kZuGross);
-        if (wert * 100 >= grenze || wert * 100 <= -grenze) abweisen(e, kZuGross);
+        if (art == StklFeldArt::Betrag && (wert * 100 >= grenze || wert * 100 <= -grenze))
+            abweisen(e, kZuGross);
     }
     const bool faktorJahr = jahr >= kAbFaktorverfahren;
     for (int n = 1; n <= 2; ++n) {
@@ -293,6 +299,7 @@ void Steuerklassenwahl::rechnen() {
         pruefen(j);
         const StklPerson personen[2] = {person(1), person(2)};
         const bool mitFaktor = j >= kAbFaktorverfahren;
+        if (!mitFaktor) faktorBerechnet_ = false;
         const Zahl f = mitFaktor ? faktorFuer(j, personen[0], personen[1]) : Zahl(1);
         Zahl lst[8];
         for (int i = 0; i < (mitFaktor ? 8 : 6); ++i) {

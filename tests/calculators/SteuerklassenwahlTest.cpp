@@ -153,6 +153,12 @@ TEST(Steuerklassenwahl, FaktorEingetragenUndWiederGeleert) {
     f.s.setze("edFaktor", f.s.faktorBerechnet());
     EXPECT_TRUE(f.s.faktorIstBerechnet());
     // Three decimals, as the field shows it when left.
+    f.s.setze("edFaktor", "99999999");
+    EXPECT_FALSE(f.s.abweisung());
+    EXPECT_EQ(f.s.faktor(), 1);
+    f.s.setze("edJahr", "2009");
+    EXPECT_FALSE(f.s.faktorIstBerechnet());
+    f.s.setze("edJahr", "2024");
     f.s.setze("edFaktor", "0,9555");
     EXPECT_EQ(f.s.faktor(), 0.956_z);
     f.s.verlasse(StklEin::edFaktor);
@@ -506,6 +512,7 @@ TEST(Steuerklassenwahl, Bericht) {
     EXPECT_EQ(t.find("Freibetrag"), std::string::npos);
     EXPECT_NE(t.find("\t Steuerklassen 4/4\t      " + f[StklErg::showEr4] + "\t"),
               std::string::npos);
+    EXPECT_EQ(f.s.pdfName(), "Steuerklassenwahl Familie M\u00fcller - 2024");
     Fall ohneName(Eingaben{{"edFB2", "100"}});
     EXPECT_EQ(BerichtAlsText(ohneName.s.bericht()).find("Name:"), std::string::npos);
     EXPECT_NE(BerichtAlsText(ohneName.s.bericht()).find("\tFreibetrag lt. LSt-Karte (monatlich)\t"),
