@@ -1,4 +1,7 @@
+#include "KUGAbrg.h"
 #include "LStCalc.h"
+#include "MiniJob.h"
+#include "LohnAbrg.h"
 #include "Programmstart.h"
 #include "StKlWahl.h"
 #include "Start.h"
@@ -18,6 +21,9 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
+    oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
+    oeffner.Lohnabrechnung = brenvik::ZeigeLohnabrechnung;
     oeffner.SteuerklassenWahl = brenvik::ZeigeSteuerklassenWahl;
     int ergebnis;
     {

@@ -14,4 +14,9 @@ int lohnBefehl(const std::vector<std::string>& args, std::istream& in, std::ostr
 int steuerklassenBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                         std::ostream& err);
 
+int miniJobBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err);
+int kugBefehl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err);
+
 } // namespace brenvik::cli

@@ -1,7 +1,7 @@
 #include "FrStkl.h"
 
 #include "BerichtDokument.h"
-#include "Berichtsseite.h"
+#include "Fensterbausteine.h"
 
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -36,13 +36,6 @@ QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QLabel* fett(QLabel* l) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 // A group of rows under a heading strip: the label on the left, the
 // applicant's and the spouse's control in two columns.
 class Gruppe {
@@ -51,10 +44,7 @@ public:
         auto* v = new QVBoxLayout(w_);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(3);
-        auto* kopf = new TKPanel(w_);
-        kopf->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS3);
-        kopf->setLabelText(titel);
-        v->addWidget(kopf);
+        v->addWidget(ueberschrift(titel, TKPanelFormatVorlage::fvUeberschriftKS3, w_));
         r_ = new QGridLayout;
         r_->setContentsMargins(10, 0, 6, 4);
         r_->setHorizontalSpacing(8);
@@ -218,10 +208,8 @@ QWidget* TFrameSteuerklassenWahl::baueEingaben() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    auto* kopf = new TKPanel(w);
-    kopf->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS2);
-    kopf->setLabelText(QStringLiteral("Eingabewerte"));
-    v->addWidget(kopf);
+    v->addWidget(
+        ueberschrift(QStringLiteral("Eingabewerte"), TKPanelFormatVorlage::fvUeberschriftKS2, w));
     auto f = [this](StklEin e) { return Feld(e); };
 
     Gruppe allgemein(QStringLiteral("Allgemeine Angaben"), v, w);
@@ -273,9 +261,8 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    plErgebnis = new TKPanel(w);
-    plErgebnis->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS2);
-    plErgebnis->setLabelText(QStringLiteral("Belastungs-Vergleich"));
+    plErgebnis = ueberschrift(QStringLiteral("Belastungs-Vergleich"),
+                              TKPanelFormatVorlage::fvUeberschriftKS2, w);
     v->addWidget(plErgebnis);
 
     for (std::size_t i = 0; i < kStklErgebnisse; ++i) {
@@ -335,10 +322,8 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
     v->addLayout(r);
     v->addSpacing(10);
 
-    auto* ergebnis = new TKPanel(w);
-    ergebnis->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS3);
-    ergebnis->setLabelText(QStringLiteral("Ergebnis"));
-    v->addWidget(ergebnis);
+    v->addWidget(
+        ueberschrift(QStringLiteral("Ergebnis"), TKPanelFormatVorlage::fvUeberschriftKS3, w));
     fazitZeile_ = new QHBoxLayout;
     fazitZeile_->setContentsMargins(10, 4, 6, 4);
     fazitZeile_->setSpacing(4);
@@ -364,7 +349,10 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
 }
 
 QWidget* TFrameSteuerklassenWahl::baueBericht() {
-    QWidget* w = Berichtsseite(this, RichEdit1, Button1, "Button1");
+    QWidget* w = berichtsansicht(this, RichEdit1, Button1);
+    // Shown with the report only, as the frame's button "Button1".
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setEnabled(true);
     Button1->hide();
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     return w;

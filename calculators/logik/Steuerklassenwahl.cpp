@@ -4,6 +4,7 @@
 
 #include "Steuerklassenwahl.h"
 
+#include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "LohnEingaben.h"
 #include "LohnFormat.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kAbFaktorverfahren = 2010;
 constexpr int kLetztesDMJahr = 2001;
 
-const std::string kZuGross = "Betrag zu gro\u00df f\u00fcr die Berechnung";
+const std::string kZuGross = kBetragZuGross;
 
 // Raised by the checks; turned into the refusal the screen shows.
 struct Abgewiesen {
@@ -246,7 +247,7 @@ void Steuerklassenwahl::pruefen(int jahr) const {
         const StklEin andere = a ? StklEin::AndereEink1 : StklEin::AndereEink2;
         const StklEin kvz = a ? StklEin::edKVZ1 : StklEin::edKVZ2;
         for (StklEin e : {lohn, vers, frei})
-            if (betrag(e) < 0) abweisen(e, "Negativer Betrag ist nicht m\u00f6glich");
+            if (betrag(e) < 0) abweisen(e, kBetragNegativ);
         if (p.versorgung > p.lohn)
             abweisen(vers, "Versorgungsbez\u00fcge h\u00f6her als der Bruttoarbeitslohn");
         if (p.kvZusatz < 0 || p.kvZusatz > 100)
@@ -339,12 +340,12 @@ void Steuerklassenwahl::rechnen() {
     } catch (const Abgewiesen& a) {
         ergebnisLeeren();
         abweisung_ = StklAbweisung{a.feld, a.meldung};
-    } catch (const std::exception&) {
+    } catch (const std::exception& f) {
         // The checks keep every amount within the record; a module that
         // still cannot hold a value refuses the run of that person's wage.
         ergebnisLeeren();
-        abweisung_ =
-            StklAbweisung{laufFeld, kZuGross + " (" + std::string(info(laufFeld).text) + ")"};
+        abweisung_ = StklAbweisung{laufFeld, Ablehnungsgrund(f) + " (" +
+                                                 std::string(info(laufFeld).text) + ")"};
     }
     if (abweisung_) {
         caption_[std::size_t(StklErg::showMeldung)] = abweisung_->meldung;
