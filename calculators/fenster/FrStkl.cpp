@@ -304,7 +304,10 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
                            "- bei Steuerklassen 5 / 3",
                            "- bei Steuerklassen 4 / 4\n  und Anwendung\n  Faktorverfahren"};
     for (int z = 0; z < 4; ++z) {
+        // The captions give way to the amounts: the tax on the largest wages
+        // needs more than the columns' usual width, and an amount is never cut.
         auto* text = new QLabel(QString::fromUtf8(texte[z]), w);
+        text->setWordWrap(true);
         r->addWidget(text, z + 2, 0);
         for (int s = 0; s < 3; ++s) {
             QLabel* l = Label(zeilen[z][std::size_t(s)]);

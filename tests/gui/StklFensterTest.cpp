@@ -179,6 +179,24 @@ private slots:
         QCOMPARE(caption(StklErg::show44), QStringLiteral("322,08 €"));
     }
 
+    // The tax on the largest wages is wider than the columns' usual width:
+    // the captions wrap, every amount shows whole, the window keeps its size.
+    void grosseBetraegeUngekuerzt() {
+        const QSize groesse = w->size();
+        tippe(f->edJahr, QStringLiteral("2009"));
+        tippe(f->edBAL1, QStringLiteral("21474836,47"));
+        tippe(qobject_cast<QLineEdit*>(feld("edBAL2")), QStringLiteral("21474836,47"));
+        QApplication::processEvents();
+        QCOMPARE(caption(StklErg::show44), QStringLiteral("19.324.398,32 €"));
+        for (std::size_t i = 0; i < std::size_t(StklErg::showFazit); ++i) {
+            QLabel* l = f->Label(StklErg(i));
+            if (l->isVisible())
+                QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()),
+                         qPrintable(l->objectName()));
+        }
+        QCOMPARE(w->size(), groesse);
+    }
+
     void berichtPerDoppelklick() {
         tippe(f->edBAL1, QStringLiteral("3000"));
         QTest::mouseDClick(f->edBAL1, Qt::LeftButton);
