@@ -1,7 +1,9 @@
 #include "KUGAbrg.h"
 #include "LStCalc.h"
 #include "MiniJob.h"
+#include "LohnAbrg.h"
 #include "Programmstart.h"
+#include "StKlWahl.h"
 #include "Start.h"
 #include "TestSteuerung.h"
 
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
     oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
     oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
+    oeffner.Lohnabrechnung = brenvik::ZeigeLohnabrechnung;
+    oeffner.SteuerklassenWahl = brenvik::ZeigeSteuerklassenWahl;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);
