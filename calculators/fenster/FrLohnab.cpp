@@ -164,6 +164,8 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
     // hides it
     for (QWidget* w : zeilen_[std::size_t(Zeile::Bruttolohn)])
         platzHalten(w);
+    // hidden widgets that keep their place are measured polished, as shown
+    ensurePolished();
 }
 
 TFrameLohnabrechnung::~TFrameLohnabrechnung() = default;
@@ -746,6 +748,7 @@ std::string TFrameLohnabrechnung::text(Ein e) const {
 void TFrameLohnabrechnung::aendern(Ein e) {
     if (schreibt_) return;
     logik_->tippe(e, text(e));
+    if (e == Ein::PageControl1) reiterAbgleichen();
     nachAenderung();
 }
 
@@ -772,8 +775,8 @@ void TFrameLohnabrechnung::abgleichen() {
             cb->setCurrentIndex(auswahlIndex(e, l.text(e)));
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setChecked(l.haken(e));
-        } else if (auto* tab = qobject_cast<QTabWidget*>(w)) {
-            tab->setCurrentIndex(auswahlIndex(e, l.text(e)));
+        } else if (qobject_cast<QTabWidget*>(w)) {
+            // the user's click stands until the logic answers it
             continue;
         }
         const bool sichtbar = l.eingabeSichtbar(e);
@@ -790,6 +793,13 @@ void TFrameLohnabrechnung::abgleichen() {
     lbEingabe->setText(q(l.eingabeBeschriftung()));
     lbKVbes->setText(q(l.zusatzbeitragBeschriftung()));
     prozKVbes->setToolTip(q(l.zusatzbeitragHinweis()));
+    schreibt_ = false;
+}
+
+// The tab the logic shows: the first again where the one-off tab is refused.
+void TFrameLohnabrechnung::reiterAbgleichen() {
+    schreibt_ = true;
+    PageControl1->setCurrentIndex(auswahlIndex(Ein::PageControl1, logik_->text(Ein::PageControl1)));
     schreibt_ = false;
 }
 
@@ -817,9 +827,12 @@ void TFrameLohnabrechnung::Initialisieren(int Modus) {
     edJahr->setMaxValue(logik_->jahrBis());
     // the low-wage mode shows its old-contract panel only from 2013 to 2018
     // and no direct insurance
-    platzHalten(plEintritt, Modus == 3);
+    for (QWidget* e : {plEintritt, static_cast<QWidget*>(rbVor2013),
+                       static_cast<QWidget*>(rbAb2013), static_cast<QWidget*>(cbWie2013)})
+        platzHalten(e, Modus == 3);
     platzHalten(rbDV_ab2005, Modus != 3);
     ansichten_->setCurrentIndex(0);
+    reiterAbgleichen();
     abgleichen();
     NettoLohn();
 }
@@ -871,6 +884,7 @@ void TFrameLohnabrechnung::check_Eintritt() {
 
 void TFrameLohnabrechnung::Einmalzahlung_belegen(bool immer) {
     const std::string m = logik_->einmalzahlungBelegen(immer);
+    reiterAbgleichen();
     abgleichen();
     NettoLohn();
     if (!m.empty()) ZeigeMeldung(q(m));
