@@ -6,12 +6,7 @@
 #include "KPanel.h"
 #include "Meldung.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -23,78 +18,15 @@ namespace {
 const QString kTitel = QStringLiteral("Lohnabrechnung");
 } // namespace
 
-TLohnabrechnung::TLohnabrechnung(QWidget* parent) : QDialog(parent) {
+TLohnabrechnung::TLohnabrechnung(int modus, QWidget* parent)
+    : TRechnerFenster(kTitel, HilfeKontext(modus), parent) {
     setObjectName(QStringLiteral("Lohnabrechnung"));
-    setWindowTitle(kTitel);
-
-    struct Aktion {
-        QAction*& ziel;
-        const char* text;
-        QKeySequence taste;
-        QStyle::StandardPixmap bild;
-    };
-    // Printing and PDF come with the print service; until then they are
-    // offered but not usable.
-    for (const Aktion& a :
-         {Aktion{acDrucken, "Drucken", Qt::Key_F8, QStyle::SP_FileDialogDetailedView},
-          Aktion{acPDF, "PDF", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), QStyle::SP_FileIcon},
-          Aktion{acPDFAnzeigen, "Liste der PDF-Dokumente anzeigen",
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QStyle::SP_FileDialogListView},
-          Aktion{acHilfe, "Hilfe", Qt::Key_F1, QStyle::SP_DialogHelpButton},
-          Aktion{acSchliessen, "Schliessen", Qt::Key_Escape, QStyle::SP_DialogCloseButton}}) {
-        a.ziel = new QAction(style()->standardIcon(a.bild), QString::fromUtf8(a.text), this);
-        a.ziel->setShortcut(a.taste);
-        addAction(a.ziel);
-    }
-    for (QAction* a : {acDrucken, acPDF, acPDFAnzeigen})
-        a->setEnabled(false);
-    connect(acSchliessen, &QAction::triggered, this, &QDialog::reject);
-
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    plBedienung = new TKPanel(this);
-    plBedienung->setObjectName(QStringLiteral("plBedienung"));
-    plBedienung->setFormatVorlage(TKPanelFormatVorlage::fvToolBarKS);
-    plBedienung->setFixedHeight(30);
-    auto* leiste = new QHBoxLayout(plBedienung);
-    leiste->setContentsMargins(6, 2, 6, 2);
-    leiste->setSpacing(2);
-    for (QAction* a :
-         {acDrucken, acPDF, acPDFAnzeigen, static_cast<QAction*>(nullptr), acHilfe, acSchliessen}) {
-        if (!a) {
-            leiste->addStretch(1);
-            continue;
-        }
-        auto* b = new QToolButton(plBedienung);
-        b->setDefaultAction(a);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        // the list of PDF documents shows as an icon with its text as tip
-        b->setToolButtonStyle(a == acPDFAnzeigen ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextBesideIcon);
-        leiste->addWidget(b);
-    }
-    v->addWidget(plBedienung);
-    v->addSpacing(4);
-
-    plUeberschrift = new TKPanel(this);
-    plUeberschrift->setObjectName(QStringLiteral("plUeberschrift"));
-    plUeberschrift->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS1);
-    plUeberschrift->setLabelText(kTitel);
-    v->addWidget(plUeberschrift);
-
     FrameLohnabrechnung1 = new TFrameLohnabrechnung(this);
-    v->addWidget(FrameLohnabrechnung1, 1);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setzeRahmen(FrameLohnabrechnung1);
 }
 
-void TLohnabrechnung::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!betreten_) {
-        betreten_ = true;
-        FrameLohnabrechnung1->FrameEnter();
-    }
+void TLohnabrechnung::betreten() {
+    FrameLohnabrechnung1->FrameEnter();
 }
 
 QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel) {
@@ -108,15 +40,14 @@ void ZeigeLohnabrechnung(int modus, const QString& aufruferTitel, const QIcon& a
     Zahl kvZusatz;
     {
         // Parented to the calling window, so that it is centred over it.
-        std::unique_ptr<TLohnabrechnung> fenster(new TLohnabrechnung(QApplication::activeWindow()));
+        std::unique_ptr<TLohnabrechnung> fenster(
+            new TLohnabrechnung(modus, QApplication::activeWindow()));
         LohnabrechnungFenster = fenster.get();
         struct Aufraeumen {
             ~Aufraeumen() { LohnabrechnungFenster = nullptr; }
         } aufraeumen;
+        fenster->Beschriften(aufruferTitel, aufruferIcon);
         fenster->plUeberschrift->setLabelText(LohnabrechnungUeberschrift(modus, aufruferTitel));
-        fenster->setWindowTitle(aufruferTitel + QStringLiteral(" · ") + kTitel);
-        fenster->setWindowIcon(aufruferIcon);
-        fenster->setProperty("helpContext", TLohnabrechnung::HilfeKontext(modus));
         TFrameLohnabrechnung* f = fenster->FrameLohnabrechnung1;
         f->Initialisieren(modus);
         f->prozKVbes->setText(QStringLiteral("1,7"));

@@ -7,7 +7,6 @@
 #include "LohnFormat.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace brenvik {
 
@@ -24,13 +23,6 @@ std::string getrimmt(std::string_view s) {
     return std::string(s);
 }
 } // namespace
-
-Lohnabrechnung::Datum Lohnabrechnung::heute() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1};
-}
 
 Lohnabrechnung::Lohnabrechnung(LohnVar& lv, int modus, Datum start)
     : lv_(lv), modus_(modus < 1 || modus > 3 ? 1 : modus) {

@@ -8,6 +8,7 @@
 #include "LohnEingaben.h"
 #include "LohnErgebnisse.h"
 #include "Lohn_Var.h"
+#include "Stichtag.h"
 
 #include <array>
 #include <optional>
@@ -26,11 +27,8 @@ struct LohnAblehnung {
 
 class Lohnabrechnung {
 public:
-    struct Datum {
-        int jahr;
-        int monat; // 1..12
-    };
-    static Datum heute();
+    using Datum = Stichtag;
+    static Datum heute() { return brenvik::heute(); }
 
     // modus: 1 gross to net, 2 net to gross, 3 low-wage jobs. The start
     // values are those of a freshly opened window on the day `start`.
