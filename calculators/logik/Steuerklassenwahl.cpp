@@ -4,6 +4,7 @@
 
 #include "Steuerklassenwahl.h"
 
+#include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "LohnEingaben.h"
 #include "LohnFormat.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kAbFaktorverfahren = 2010;
 constexpr int kLetztesDMJahr = 2001;
 
-const std::string kZuGross = "Betrag zu gro\u00df f\u00fcr die Berechnung";
+const std::string kZuGross = kBetragZuGross;
 
 // Raised by the checks; turned into the refusal the screen shows.
 struct Abgewiesen {
@@ -31,12 +32,11 @@ struct Abgewiesen {
     throw Abgewiesen{feld, std::string(grund) + " (" + std::string(info(feld).text) + ")"};
 }
 
+// Without the blanks and tabs around it, as StrToBetrag reads a text.
 std::string_view getrimmt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
+    const std::size_t anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) return {};
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
 }
 
 enum class Lesart { Leer, Zahl, KeineZahl, ZuLang };
@@ -157,6 +157,11 @@ void Steuerklassenwahl::verlasse(StklEin e) {
     rechnen();
 }
 
+std::string Steuerklassenwahl::pdfName() const {
+    return std::string(kDruckauftrag) + " " + text(StklEin::edName) + " - " +
+           std::to_string(gueltigesJahr());
+}
+
 int Steuerklassenwahl::jahr() const {
     const std::string_view t = getrimmt(text(StklEin::edJahr));
     Zahl wert;
@@ -229,7 +234,8 @@ void Steuerklassenwahl::pruefen(int jahr) const {
             continue;
         Zahl wert;
         if (liesBetrag(text(e), wert) == Lesart::ZuLang) abweisen(e, kZuGross);
-        if (wert * 100 >= grenze || wert * 100 <= -grenze) abweisen(e, kZuGross);
+        if (art == StklFeldArt::Betrag && (wert * 100 >= grenze || wert * 100 <= -grenze))
+            abweisen(e, kZuGross);
     }
     const bool faktorJahr = jahr >= kAbFaktorverfahren;
     for (int n = 1; n <= 2; ++n) {
@@ -241,7 +247,7 @@ void Steuerklassenwahl::pruefen(int jahr) const {
         const StklEin andere = a ? StklEin::AndereEink1 : StklEin::AndereEink2;
         const StklEin kvz = a ? StklEin::edKVZ1 : StklEin::edKVZ2;
         for (StklEin e : {lohn, vers, frei})
-            if (betrag(e) < 0) abweisen(e, "Negativer Betrag ist nicht m\u00f6glich");
+            if (betrag(e) < 0) abweisen(e, kBetragNegativ);
         if (p.versorgung > p.lohn)
             abweisen(vers, "Versorgungsbez\u00fcge h\u00f6her als der Bruttoarbeitslohn");
         if (p.kvZusatz < 0 || p.kvZusatz > 100)
@@ -294,6 +300,7 @@ void Steuerklassenwahl::rechnen() {
         pruefen(j);
         const StklPerson personen[2] = {person(1), person(2)};
         const bool mitFaktor = j >= kAbFaktorverfahren;
+        if (!mitFaktor) faktorBerechnet_ = false;
         const Zahl f = mitFaktor ? faktorFuer(j, personen[0], personen[1]) : Zahl(1);
         Zahl lst[8];
         for (int i = 0; i < (mitFaktor ? 8 : 6); ++i) {
@@ -333,12 +340,12 @@ void Steuerklassenwahl::rechnen() {
     } catch (const Abgewiesen& a) {
         ergebnisLeeren();
         abweisung_ = StklAbweisung{a.feld, a.meldung};
-    } catch (const std::exception&) {
+    } catch (const std::exception& f) {
         // The checks keep every amount within the record; a module that
         // still cannot hold a value refuses the run of that person's wage.
         ergebnisLeeren();
-        abweisung_ =
-            StklAbweisung{laufFeld, kZuGross + " (" + std::string(info(laufFeld).text) + ")"};
+        abweisung_ = StklAbweisung{laufFeld, Ablehnungsgrund(f) + " (" +
+                                                 std::string(info(laufFeld).text) + ")"};
     }
     if (abweisung_) {
         caption_[std::size_t(StklErg::showMeldung)] = abweisung_->meldung;
