@@ -13,7 +13,8 @@ class TLohnabrechnung : public TRechnerFenster {
 public:
     // 6010, 6020, 6030 for the modes 1, 2, 3.
     static int HilfeKontext(int modus) { return 6000 + 10 * modus; }
-    explicit TLohnabrechnung(int modus = 1, QWidget* parent = nullptr);
+    // The opener sets the mode's help context.
+    explicit TLohnabrechnung(QWidget* parent = nullptr);
 
     TFrameLohnabrechnung* FrameLohnabrechnung1;
 
