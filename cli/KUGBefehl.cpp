@@ -113,8 +113,8 @@ int kugBefehl(const std::vector<std::string>& args, std::istream&, std::ostream&
     LohnVar lv{};
     KUGabrechnung k(lv);
     for (const auto& eingabe : eingaben) {
-        // Named references, not a structured binding: clang 14 (the fuzz
-        // build) cannot capture those in a lambda.
+        // Named references, not a structured binding: clang (the fuzz
+        // build) does not let a lambda capture a binding.
         const std::string& n = eingabe.first;
         const std::string& t = eingabe.second;
         auto abgelehnt = [&](const std::string& warum) {

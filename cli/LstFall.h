@@ -55,9 +55,12 @@ public:
 
 private:
     struct Modulplan;
+    // The steps of a case stay out of line, so that a profile shows each.
     Modulplan* plan(LStModul* modul);
-    Modulplan* modulFuer(const LstFall& fall, int& jahr, std::string& fehler);
-    bool setzeEingaben(const LstFall& fall, std::string& fehler);
+    [[gnu::noinline]] Modulplan* modulFuer(const LstFall& fall, int& jahr, std::string& fehler);
+    // A fresh record with the case's inputs.
+    [[gnu::noinline]] bool belegeSatz(const LstFall& fall, int jahr, std::string& fehler);
+    [[gnu::noinline]] void schreibeErgebnis(const Modulplan& plan, std::string& json) const;
 
     std::vector<std::unique_ptr<Modulplan>> plaene_;
     std::vector<Modulplan*> nachJahrUndMonat_;                  // payroll dispatch, filled on use

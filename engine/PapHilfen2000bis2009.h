@@ -31,8 +31,12 @@ i64 anteil2(i64 jw, int lzz);
 
 // Old provident-expense lump sum (MVSP / UMVSP of the flowcharts up to 2009).
 struct AltePauschale {
-    enum class Kurz { genau, abrunden, aufrunden }; // KRV = 1 below VSPKURZ
-    enum class Schluss { stufe, abrunden, aufrunden };
+    // KRV = 1 below VSPKURZ: exact, cut to euros, Trunc(+ 0.99), or rounded
+    // up to cents for any fraction (2006).
+    enum class Kurz { genau, abrunden, aufrunden, aufCent };
+    // The general path: table step, cut to euros, Trunc(+ 0.99), or rounded
+    // up to euros for any fraction (2006).
+    enum class Schluss { stufe, abrunden, aufrunden, aufEuro };
 
     i64 VSPVOR, VSPMAX1, VSPMAX2, VSPKURZ; // per tariff unit
     Kurz kurz;

@@ -9,7 +9,7 @@ packages=(
     fonts-dejavu-core fontconfig
     xvfb xauth x11-utils
     poppler-utils
-    libsimdjson-dev
+    libsimdjson-dev nlohmann-json3-dev
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()

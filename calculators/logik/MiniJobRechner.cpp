@@ -49,6 +49,30 @@ std::string_view ohneRand(std::string_view s) {
                                        : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+// A decimal text with optional sign and decimal comma, at least one digit.
+bool zahlform(std::string_view t) {
+    const std::size_t start = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    return std::any_of(t.begin(), t.end(), ziffer) && std::count(t.begin(), t.end(), ',') <= 1 &&
+           std::all_of(t.begin() + std::ptrdiff_t(start), t.end(),
+                       [&](char c) { return c == ',' || ziffer(c); });
+}
+
+// Drops the zeros that carry no value ("000450,00" is "450"), so that only
+// the significant digits count toward what a number can hold.
+std::string ohneNullen(std::string t) {
+    const std::size_t komma = t.find(',');
+    if (komma != std::string::npos) {
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == ',') t.pop_back();
+    }
+    const std::size_t start = t[0] == '+' || t[0] == '-' ? 1 : 0;
+    std::size_t ende = start;
+    while (ende + 1 < t.size() && t[ende] == '0' && t[ende + 1] != ',')
+        ++ende;
+    return t.erase(start, ende - start);
+}
+
 // The wage as the screen reads it: "." separates thousands, an empty or
 // unreadable text counts as 0. A number too long to be held exactly and a
 // negative wage are refused: the reason, else "".
@@ -57,21 +81,16 @@ std::string liesLohn(std::string_view text, Zahl& wert) {
     for (char c : ohneRand(text))
         if (c != '.') t += c;
     wert = 0;
-    if (t.empty()) return "";
-    if (Zahl::ausText(t, wert))
-        return wert < 0 ? "Ein negativer Lohn kann nicht berechnet werden" : "";
-    wert = 0;
-    const std::size_t start = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    const std::size_t komma = t.find(',');
-    const bool zahlform =
-        std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-        std::count(t.begin(), t.end(), ',') <= 1 &&
-        std::all_of(t.begin() + std::ptrdiff_t(start), t.end(),
-                    [](char c) { return c == ',' || (c >= '0' && c <= '9'); });
-    if (!zahlform) return "";
-    if (komma != std::string::npos && t.size() - komma - 1 > 18)
-        return "Zu viele Nachkommastellen f\u00FCr die Berechnung";
-    return std::string(MiniJobRechner::kZuGross);
+    if (!zahlform(t)) return "";
+    t = ohneNullen(std::move(t));
+    if (!Zahl::ausText(t, wert)) {
+        wert = 0;
+        const std::size_t komma = t.find(',');
+        if (komma != std::string::npos && t.size() - komma - 1 > 18)
+            return "Zu viele Nachkommastellen f\u00FCr die Berechnung";
+        return std::string(MiniJobRechner::kZuGross);
+    }
+    return wert < 0 ? "Ein negativer Lohn kann nicht berechnet werden" : "";
 }
 
 // The limit as its shortest number text: "538", "520".

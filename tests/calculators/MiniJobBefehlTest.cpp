@@ -79,7 +79,7 @@ TEST(MiniJobBefehl, AbgelehnteEingabenEnden1) {
         {{"edJahr=2024", "Eingabe=" + std::string(40, '9')},
          "Eingabe: Betrag zu gro\u00DF f\u00FCr die Berechnung"},
         {{"edJahr=2024", "Eingabe=-3000"}, "Eingabe: Ein negativer Lohn"},
-        {{"edJahr=abc", "Eingabe=100"}, "edJahr: Jahr von 2003 bis 2024 eingeben"},
+        {{"edJahr=abc", "Eingabe=100"}, "edJahr: Jahr von 2003 bis "},
         {{"edJahr=2024", "cbU1=1"}, "cbU1: das Feld ist gesperrt"},
         {{"cbRV_AN=ja"}, "cbRV_AN: 1 oder 0 erwartet"},
         {{"cbMonat=Maerz"}, "cbMonat: kein Eintrag"},

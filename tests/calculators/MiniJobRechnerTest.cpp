@@ -28,6 +28,9 @@ struct Fenster {
 };
 
 const std::string kLeer;
+// The last year the field offers is the last year of the wage-tax modules.
+const std::string kLetztesJahr = std::to_string(MiniJobRechner::jahrBis());
+const std::string kJahrEingeben = "Jahr von 2003 bis " + kLetztesJahr + " eingeben";
 
 std::string euro(const char* betrag) {
     return std::string(betrag) + " \u20AC";
@@ -347,9 +350,13 @@ TEST(MiniJobRechner, UeberDerGrenzeNurDieWarnung) {
     EXPECT_FALSE(f.r.sichtbar(MiniZeile::lbMiniJob));
     EXPECT_EQ(f[E::showBrutto], euro("450,01"));
 
-    // Thirty digits still read: far above the limit.
-    f.r.eingeben("Eingabe", std::string(30, '9'));
-    EXPECT_TRUE(f.r.sichtbar(MiniZeile::lbMiniJob));
+    // Thirty digits still read, also as the money field shows them: far
+    // above the limit.
+    for (std::string text :
+         {std::string(30, '9'), std::string("999.999.999.999.999.999.999.999.999.999,00")}) {
+        f.r.eingeben("Eingabe", text);
+        EXPECT_TRUE(f.r.sichtbar(MiniZeile::lbMiniJob)) << text;
+    }
 }
 
 // What the calculation refuses: the reason in one line, no amounts.
@@ -365,13 +372,9 @@ TEST(MiniJobRechner, AbgelehnteBerechnung) {
          MiniEin::Eingabe,
          "Zu viele Nachkommastellen f\u00FCr die Berechnung"},
         {{{"Eingabe", "-100"}}, MiniEin::Eingabe, "Ein negativer Lohn kann nicht berechnet werden"},
-        {{{"Eingabe", "100"}, {"edJahr", ""}}, MiniEin::edJahr, "Jahr von 2003 bis 2024 eingeben"},
-        {{{"Eingabe", "100"}, {"edJahr", "abc"}},
-         MiniEin::edJahr,
-         "Jahr von 2003 bis 2024 eingeben"},
-        {{{"Eingabe", "100"}, {"edJahr", "2010,5"}},
-         MiniEin::edJahr,
-         "Jahr von 2003 bis 2024 eingeben"},
+        {{{"Eingabe", "100"}, {"edJahr", ""}}, MiniEin::edJahr, kJahrEingeben},
+        {{{"Eingabe", "100"}, {"edJahr", "abc"}}, MiniEin::edJahr, kJahrEingeben},
+        {{{"Eingabe", "100"}, {"edJahr", "2010,5"}}, MiniEin::edJahr, kJahrEingeben},
     };
     for (const auto& [eingaben, feld, grund] : faelle) {
         Fenster f({{"edJahr", "2024"}, {"Eingabe", "200"}});
@@ -396,6 +399,10 @@ TEST(MiniJobRechner, UnlesbarerLohnZaehltAlsNull) {
     }
     Fenster tausender({{"edJahr", "2024"}, {"Eingabe", " 1.00,5 "}});
     EXPECT_EQ(tausender[E::showBrutto], euro("100,50"));
+    // Zeros without value do not make a number too long.
+    Fenster nullen(
+        {{"edJahr", "2024"}, {"Eingabe", std::string(40, '0') + "450," + std::string(30, '0')}});
+    EXPECT_EQ(nullen[E::showBrutto], euro("450,00"));
 }
 
 TEST(MiniJobRechner, UmlagekaestchenVorUndAb2009) {
@@ -453,14 +460,14 @@ TEST(MiniJobRechner, MeldungVorApril2003) {
     EXPECT_EQ(frueh.r.text(MiniEin::edJahr), "2003");
     EXPECT_EQ(frueh.r.meldungen().size(), 1u);
     frueh.r.eingeben("edJahr", "2099");
-    EXPECT_EQ(frueh.r.text(MiniEin::edJahr), "2024");
+    EXPECT_EQ(frueh.r.text(MiniEin::edJahr), kLetztesJahr);
 }
 
 TEST(MiniJobRechner, OeffnenMitMonatUndJahrDesTages) {
     LohnVar lv{};
     lv.Monat = 3; // left by another calculator
-    MiniJobRechner r(lv, Stichtag{2026, 12});
-    EXPECT_EQ(r.text(MiniEin::edJahr), "2024");
+    MiniJobRechner r(lv, Stichtag{2099, 12});
+    EXPECT_EQ(r.text(MiniEin::edJahr), kLetztesJahr);
     EXPECT_EQ(r.text(MiniEin::cbMonat), "Dezember");
     EXPECT_EQ(lv.Monat, 12);
     EXPECT_EQ(r.text(MiniEin::Eingabe), "0");
