@@ -54,7 +54,7 @@ protected:
         KENNVMT = 0;
         MRE4();
         MRE4ABZ();
-        const Zahl zre4vp = ZRE4VP; // the passes cap it
+        const Festkomma<2> zre4vp = ZRE4VP; // the passes cap it
 
         const Jahreswerte alt = laufenderLohn();
 
