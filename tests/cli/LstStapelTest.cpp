@@ -53,7 +53,7 @@ bool enthaelt(std::string_view s, std::string_view teil) {
 // A program of its own for one line: the case as it runs when the program
 // has just started.
 std::string frischesProgramm(const std::string& zeile) {
-    // one file per test process: other checkouts run this test at the same time
+    // One file per process: other test runs may use the same temporary folder.
     const std::string datei =
         testing::TempDir() + "brenvik-lst-zeile-" + std::to_string(getpid()) + ".jsonl";
     std::ofstream(datei, std::ios::binary) << zeile << "\n";
