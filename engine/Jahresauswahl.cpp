@@ -4,6 +4,7 @@
 #include "SVBeitraege.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace brenvik {
@@ -17,18 +18,44 @@ int modulJahr(const LStModul* m) {
 } // namespace
 
 int erstesJahr() {
-    int j = 9999;
-    for (const LStModul* m : alleModule())
-        j = std::min(j, modulJahr(m));
-    return j;
+    static const int erstes = [] {
+        int j = 9999;
+        for (const LStModul* m : alleModule())
+            j = std::min(j, modulJahr(m));
+        return j;
+    }();
+    return erstes;
 }
 
 int letztesJahr() {
-    int j = 0;
-    for (const LStModul* m : alleModule())
-        j = std::max(j, modulJahr(m));
-    return j;
+    static const int letztes = [] {
+        int j = 0;
+        for (const LStModul* m : alleModule())
+            j = std::max(j, modulJahr(m));
+        return j;
+    }();
+    return letztes;
 }
+
+namespace {
+// The modules "LStPapNN" and "LStPapNN_Dez" of each year 20NN, looked up by
+// name once: a payroll run asks for one on every keystroke.
+struct Modultabelle {
+    std::array<LStModul*, 100> jahr{}, dezember{};
+};
+const Modultabelle& modultabelle() {
+    static const Modultabelle t = [] {
+        Modultabelle t;
+        for (int j = 0; j < 100; ++j) {
+            const std::string name = "LStPap" + std::to_string(j / 10) + std::to_string(j % 10);
+            t.jahr[std::size_t(j)] = findeModul(name);
+            t.dezember[std::size_t(j)] = findeModul(name + "_Dez");
+        }
+        return t;
+    }();
+    return t;
+}
+} // namespace
 
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
     int von = 2000, bis = 2024;
@@ -36,13 +63,13 @@ LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
     if (rechner == Rechner::Kurzarbeit) von = 2009, bis = 2010;
     if (jahr < von || jahr > bis) return nullptr;
 
-    std::string name = "LStPap" + std::to_string(jahr % 100 / 10) + std::to_string(jahr % 10);
+    const std::size_t j = std::size_t(jahr % 100);
     if (jahr == 2015) {
         bool dezember =
             rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
-        if (dezember) name += "_Dez";
+        if (dezember) return modultabelle().dezember[j];
     }
-    return findeModul(name);
+    return modultabelle().jahr[j];
 }
 
 namespace {

@@ -41,22 +41,26 @@ std::string ohne(std::string_view text, std::string_view weg) {
     }
     return s;
 }
-
-std::string_view getrimmt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
 } // namespace
 
 Zahl StrToBetrag(std::string_view text) {
-    std::string s = ohne(text, ".");
-    std::string_view t = getrimmt(s);
-    if (t.empty() || t.find('.') != std::string_view::npos) return 0;
+    // Every '.' dropped, then blanks trimmed: blanks and dots at both ends go
+    // together. No number reads from more than sign, 30 digits and a comma.
+    std::size_t a = 0, e = text.size();
+    auto rand = [](char c) { return c == ' ' || c == '\t' || c == '.'; };
+    while (a < e && rand(text[a]))
+        ++a;
+    while (e > a && rand(text[e - 1]))
+        --e;
+    char puffer[32];
+    std::size_t n = 0;
+    for (std::size_t i = a; i < e; ++i) {
+        if (text[i] == '.') continue;
+        if (n == sizeof puffer) return 0;
+        puffer[n++] = text[i];
+    }
     Zahl z;
-    return Zahl::ausText(t, z) ? z : Zahl(0);
+    return n > 0 && Zahl::ausText(std::string_view(puffer, n), z) ? z : Zahl(0);
 }
 
 Zahl LabelToBetrag(std::string_view caption) {
