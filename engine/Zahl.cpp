@@ -103,6 +103,10 @@ Zahl Zahl::produktLangsam(const Zahl& a, const Zahl& b) {
 
 Zahl Zahl::quotientLangsam(const Zahl& a, const Zahl& b) {
     if (b.n_ == 0) throw std::domain_error("Division durch 0");
+    // Two decimals: a.n * 10^kb / (b.n * 10^ka), reduced once by bruch. The
+    // numerator fits 128 bits (|a.n| < 2^63, 10^18 < 2^60).
+    if (a.k_ >= 0 && b.k_ >= 0 && passtIn64(a.n_) && passtIn64(b.n_))
+        return bruch(a.n_ * kZehner[b.k_], b.n_ * kZehner[a.k_]);
     if (!passtIn64(b.n_)) {
         Zahl br = b.gekuerzt();
         if (!passtIn64(br.n_)) ueberlauf("Divisor zu gross");

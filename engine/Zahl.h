@@ -152,9 +152,13 @@ public:
     static constexpr Zahl bruch(i128 n, i128 d) {
         using namespace zahl_detail;
         if (d == 0) throw std::domain_error("Division durch 0");
-        // Amounts in cents and the like: a power of ten is a decimal already.
-        for (int k = 0; k <= zahl_detail::kMaxStellen && d >= zahl_detail::kZehner[k]; ++k)
-            if (d == zahl_detail::kZehner[k]) return roh(n, zahl_detail::kZehner[k], k);
+        // Amounts in cents and the like: a power of ten is a decimal already
+        // (10^k has exactly k trailing zero bits).
+        if (d > 0 && d <= zahl_detail::kZehner[zahl_detail::kMaxStellen]) {
+            const int k = __builtin_ctzll(std::uint64_t(d));
+            if (k <= zahl_detail::kMaxStellen && d == zahl_detail::kZehner[k])
+                return roh(n, zahl_detail::kZehner[k], k);
+        }
         if (d < 0) {
             n = sub(0, n);
             d = sub(0, d);
