@@ -41,26 +41,51 @@ std::string ohne(std::string_view text, std::string_view weg) {
     }
     return s;
 }
+// A number of more than 18 digits, without its dots, read by Zahl::ausText.
+Zahl langerBetrag(std::string_view t) {
+    char puffer[32]; // sign, 30 digits and a comma at most
+    std::size_t n = 0;
+    for (char c : t) {
+        if (c == '.') continue;
+        if (n == sizeof puffer) return 0;
+        puffer[n++] = c;
+    }
+    Zahl z;
+    return Zahl::ausText(std::string_view(puffer, n), z) ? z : Zahl(0);
+}
 } // namespace
 
 Zahl StrToBetrag(std::string_view text) {
     // Every '.' dropped, then blanks trimmed: blanks and dots at both ends go
-    // together. No number reads from more than sign, 30 digits and a comma.
+    // together.
     std::size_t a = 0, e = text.size();
     auto rand = [](char c) { return c == ' ' || c == '\t' || c == '.'; };
     while (a < e && rand(text[a]))
         ++a;
     while (e > a && rand(text[e - 1]))
         --e;
-    char puffer[32];
-    std::size_t n = 0;
-    for (std::size_t i = a; i < e; ++i) {
-        if (text[i] == '.') continue;
-        if (n == sizeof puffer) return 0;
-        puffer[n++] = text[i];
+    // Up to 18 digits in one pass; Zahl::ausText takes longer numbers (and
+    // refuses them from 31 digits on).
+    std::size_t i = a;
+    const bool negativ = i < e && text[i] == '-';
+    if (i < e && (text[i] == '-' || text[i] == '+')) ++i;
+    std::int64_t m = 0;
+    int ziffern = 0, nachkomma = 0;
+    bool komma = false;
+    for (; i < e; ++i) {
+        const char c = text[i];
+        if (c == '.') continue;
+        if (c == ',' && !komma) {
+            komma = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return 0;
+        if (++ziffern > 18) return langerBetrag(text.substr(a, e - a));
+        m = m * 10 + (c - '0');
+        if (komma) ++nachkomma;
     }
-    Zahl z;
-    return n > 0 && Zahl::ausText(std::string_view(puffer, n), z) ? z : Zahl(0);
+    if (ziffern == 0) return 0;
+    return Zahl::dezimal(negativ ? -m : m, nachkomma);
 }
 
 Zahl LabelToBetrag(std::string_view caption) {

@@ -9,8 +9,9 @@
 namespace brenvik {
 
 std::string formatZahl(const Zahl& x, int stellen, bool tausender) {
-    i128 faktor = 1;
-    for (int i = 0; i < stellen; ++i)
+    using zahl_detail::kMaxStellen;
+    i128 faktor = zahl_detail::kZehner[stellen < kMaxStellen ? stellen : kMaxStellen];
+    for (int i = kMaxStellen; i < stellen; ++i)
         faktor *= 10;
     // |x| * 10^stellen + 1/2, truncated: one quotient of the fraction's terms
     // where they allow it (percentages are fractions), else step by step.

@@ -44,6 +44,13 @@ TEST(LohnVarText, StrToBetragAndLabelToBetrag) {
     ASSERT_TRUE(Zahl::ausText("-" + std::string(29, '9') + ",9", erwartet));
     EXPECT_EQ(StrToBetrag(lang), erwartet);
     EXPECT_EQ(StrToBetrag("9" + lang.substr(1)), 0_z); // 31 digits: no number
+    // 18 digits read in one pass, 19 and more the long way: alike at the seam
+    EXPECT_EQ(StrToBetrag("999.999.999.999.999.999"), Zahl::dezimal(999999999999999999, 0));
+    EXPECT_EQ(StrToBetrag("-9.999.999.999.999.999.999,9"),
+              -Zahl::bruch(i128(99999999999999999) * 1000 + 999, 10));
+    EXPECT_EQ(StrToBetrag("1,2,3"), 0_z);
+    EXPECT_EQ(StrToBetrag("+-5"), 0_z);
+    EXPECT_EQ(StrToBetrag("-"), 0_z);
     EXPECT_EQ(LabelToBetrag("1.316,00 \u20AC"), 1316_z);
     EXPECT_EQ(LabelToBetrag("-7,50 \u20AC"), -7.5_z);
     EXPECT_EQ(LabelToBetrag("n/a"), 0_z);
