@@ -1,14 +1,16 @@
 #include "LStCalc.h"
 
+#include "BerichtsAusgabe.h"
 #include "FrLStBer.h"
+#include "Hilfe.h"
 #include "KPanel.h"
+#include "KSpinEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStyle>
-#include <QToolButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -19,81 +21,64 @@ TLohnsteuerBerechnung* LohnsteuerBerechnung = nullptr;
 
 namespace {
 const QString kTitel = QStringLiteral("Lohnsteuer-Berechnung");
-
-QToolButton* werkzeugknopf(QAction* a, const char* name, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setDefaultAction(a);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setFixedHeight(24);
-    return b;
-}
 } // namespace
 
-TLohnsteuerBerechnung::TLohnsteuerBerechnung(QWidget* parent) : QDialog(parent) {
+TLohnsteuerBerechnung::TLohnsteuerBerechnung(QWidget* parent)
+    : TKSymbolleisteCsezForm_2016(parent) {
     setObjectName(QStringLiteral("LohnsteuerBerechnung"));
     setWindowTitle(kTitel);
-    setProperty("helpContext", kHilfeKontext);
+    setHelpContext(kHilfeKontext);
+    plUeberschrift->setLabelText(kTitel);
 
+    // Esc and F1 reach the toolbar's close and help actions, which do the
+    // same; these two are kept for the window's own use.
     acSchliessen = new QAction(QStringLiteral("Schliessen"), this);
+    acSchliessen->setObjectName(QStringLiteral("acSchliessen"));
     acSchliessen->setShortcut(Qt::Key_Escape);
-    acSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(acSchliessen, &QAction::triggered, this, &QDialog::reject);
     acHilfe = new QAction(QStringLiteral("Hilfe"), this);
+    acHilfe->setObjectName(QStringLiteral("acHilfe"));
     acHilfe->setShortcut(Qt::Key_F1);
-    acHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // Printing, PDF and help are offered once their services exist.
-    acDrucken = new QAction(QStringLiteral("Drucken"), this);
-    acDrucken->setShortcut(Qt::Key_F8);
-    acDrucken->setEnabled(false);
-    acPDF = new QAction(QStringLiteral("PDF"), this);
-    acPDF->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    acPDF->setVisible(false);
-    acPDFAnzeigen = new QAction(QStringLiteral("Liste der PDF-Dokumente anzeigen"), this);
-    acPDFAnzeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acPDFAnzeigen->setVisible(false);
-    addActions({acSchliessen, acHilfe, acDrucken, acPDF, acPDFAnzeigen});
+    connect(acHilfe, &QAction::triggered, this, [this] { HilfeAnzeigen(kHilfeKontext, this); });
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    plBedienung = new TKPanel(this);
-    plBedienung->setObjectName(QStringLiteral("plBedienung"));
-    plBedienung->setFormatVorlage(TKPanelFormatVorlage::fvToolBarKS);
-    plBedienung->setFixedHeight(26 + 4);
-    auto* leiste = new QHBoxLayout(plBedienung);
-    leiste->setContentsMargins(6, 2, 6, 2);
-    leiste->setSpacing(2);
-    leiste->addWidget(werkzeugknopf(acDrucken, "tbtnDrucken", plBedienung));
-    // The PDF button shows only where a PDF driver is installed.
-    QToolButton* pdf = werkzeugknopf(acPDF, "tbtnPDF", plBedienung);
-    pdf->setVisible(acPDF->isVisible());
-    leiste->addWidget(pdf);
-    leiste->addStretch(1);
-    leiste->addWidget(werkzeugknopf(acHilfe, "tbtnHilfe", plBedienung));
-    tbtnAP = werkzeugknopf(acSchliessen, "tbtnAP", plBedienung);
-    tbtnAP->hide();
-    tbtnEsc = werkzeugknopf(acSchliessen, "tbtnEsc", plBedienung);
-    leiste->addWidget(tbtnEsc);
-    v->addWidget(plBedienung);
-    v->addSpacing(5);
-
-    plUeberschrift = new TKPanel(this);
-    plUeberschrift->setObjectName(QStringLiteral("plUeberschrift"));
-    plUeberschrift->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS1);
-    plUeberschrift->setLabelText(kTitel);
-    v->addWidget(plUeberschrift);
-
-    FrameLStBerechnung1 = new TFrameLStBerechnung(this);
-    v->addWidget(FrameLStBerechnung1, 1);
+    FrameLStBerechnung1 = new TFrameLStBerechnung(Arbeitsbereich);
     FrameLStBerechnung1->setMinimumSize(880, 540);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Arbeitsbereich->layout()->addWidget(FrameLStBerechnung1);
+
+    BerichtsQuelle quelle;
+    quelle.jobTitel = QStringLiteral("LSt-Berechnung");
+    quelle.druckenHinweis = QStringLiteral("Lohnabrechnung drucken");
+    quelle.pdfHinweis = QStringLiteral("Ausgabe der Minijob-Abrechnung in ein PDF-Dokument");
+    quelle.berichtAufbauen = [this] { FrameLStBerechnung1->Berechnung_als_RTF(); };
+    quelle.dokument = [this] { return FrameLStBerechnung1->RichEdit1->document(); };
+    quelle.pdfDateiname = [this] { return PDFDateiname(); };
+    Ausgabe = DruckAktionenEinrichten(quelle);
+    acDrucken = Ausgabe->acDrucken;
+    acPDF = Ausgabe->acPDF;
+    acPDFAnzeigen = Ausgabe->acPDFAnzeigen;
+
+    FormCreate();
+}
+
+void TLohnsteuerBerechnung::FormCreate() {
+    SymbolleisteErstellen();
+    RechnerFensterErstellen(acPDF, false);
+    // Every input highlights itself while it has the focus, except the tax
+    // class.
+    EingabefelderAnmelden(FrameLStBerechnung1, {FrameLStBerechnung1->edStKl});
+    // The window keeps its size; notes wrap inside it.
+    adjustSize();
+    setFixedSize(size());
+}
+
+QString TLohnsteuerBerechnung::PDFDateiname() const {
+    const TFrameLStBerechnung* f = FrameLStBerechnung1;
+    return QStringLiteral("Lohnsteuer-Berechnung ") + f->edName->text() + QStringLiteral(" - ") +
+           f->cbZtr->currentText() + QLatin1Char(' ') + f->edJahr->text();
 }
 
 void TLohnsteuerBerechnung::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    TKSymbolleisteCsezForm_2016::showEvent(e);
     if (!betreten_) {
         betreten_ = true;
         FrameLStBerechnung1->FrameEnter();

@@ -1,38 +1,41 @@
 #pragma once
-// The modal wage-tax window: toolbar strip, heading strip and the frame.
+// The modal wage-tax window: the toolbar form with print and PDF, the
+// heading strip and the frame.
 
-#include <QDialog>
+#include "KSymbolleisteCsezForm_2016.h"
+
 #include <QIcon>
 
 class QAction;
-class QToolButton;
 
 namespace brenvik {
 
+class TBerichtsAusgabe;
 class TFrameLStBerechnung;
-class TKPanel;
 
-class TLohnsteuerBerechnung : public QDialog {
+class TLohnsteuerBerechnung : public TKSymbolleisteCsezForm_2016 {
     Q_OBJECT
 public:
     static constexpr int kHilfeKontext = 6045;
     explicit TLohnsteuerBerechnung(QWidget* parent = nullptr);
 
+    // "Lohnsteuer-Berechnung " + name + " - " + period + " " + year.
+    QString PDFDateiname() const;
+
     TFrameLStBerechnung* FrameLStBerechnung1;
-    TKPanel* plBedienung;
-    TKPanel* plUeberschrift;
+    TBerichtsAusgabe* Ausgabe;
     QAction* acSchliessen;
     QAction* acHilfe;
     QAction* acDrucken;
     QAction* acPDF;
     QAction* acPDFAnzeigen;
-    QToolButton* tbtnAP;
-    QToolButton* tbtnEsc;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void FormCreate();
+
     bool betreten_ = false;
 };
 
