@@ -201,11 +201,14 @@ bool TcsEZForm::eventFilter(QObject* o, QEvent* e) {
     }
     const QVariant faerben = w->property(kFarbeEigenschaft);
     if (faerben.isValid()) {
-        // Opening a drop-down list or switching windows does not leave the
-        // field.
-        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
-            EditFarbe(w, typ == QEvent::FocusIn, faerben.toInt(), _lBackGroundBox_);
+        // A field is left only for another control of this window: opening
+        // its drop-down list or a message box, or switching to another
+        // window, keeps its colour.
+        const bool ein = typ == QEvent::FocusIn;
+        QWidget* neu = QApplication::focusWidget();
+        if (ein || (neu && neu->window() == this &&
+                    static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason))
+            EditFarbe(w, ein, faerben.toInt(), _lBackGroundBox_);
     }
     return QDialog::eventFilter(o, e);
 }
