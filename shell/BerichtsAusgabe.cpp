@@ -35,15 +35,6 @@ TBerichtsAusgabe::TBerichtsAusgabe(QWidget* fenster, BerichtsQuelle quelle)
     connect(acPDF, &QAction::triggered, this, [this] { acPDFExecute(acPDF); });
     connect(acPDFAnzeigen, &QAction::triggered, this,
             [this] { acPDFAnzeigenExecute(acPDFAnzeigen); });
-
-    pdfSaveDialog = new QFileDialog(fenster);
-    pdfSaveDialog->setObjectName(QStringLiteral("pdfSaveDialog"));
-    pdfSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    pdfSaveDialog->setDefaultSuffix(QStringLiteral("pdf"));
-    pdfSaveDialog->setNameFilter(QStringLiteral("PDF-Dateien (*.PDF *.pdf)"));
-    // The program asks its own overwrite question.
-    pdfSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
-    pdfSaveDialog->selectFile(QStringLiteral("Berechnung1"));
 }
 
 void TBerichtsAusgabe::acDruckenExecute(QObject* Sender) {
@@ -76,10 +67,26 @@ void TBerichtsAusgabe::acDruckenExecute(QObject* Sender) {
 }
 
 void TBerichtsAusgabe::acPDFExecute(QObject* Sender) {
-    pdfSaveDialog->setDirectory(PDF_StandardOrdner());
-    pdfSaveDialog->selectFile(quelle_.pdfDateiname());
-    if (pdfSaveDialog->exec() != QDialog::Accepted) return;
-    QString datei = pdfSaveDialog->selectedFiles().value(0);
+    QString datei;
+    {
+        // Made for each job: a dialog kept open in the background would go
+        // on watching its last folder.
+        QFileDialog dialog(fenster_);
+        dialog.setObjectName(QStringLiteral("pdfSaveDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.setNameFilter(QStringLiteral("PDF-Dateien (*.PDF *.pdf)"));
+        // The program asks its own overwrite question.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.selectFile(QStringLiteral("Berechnung1"));
+        dialog.setDirectory(PDF_StandardOrdner());
+        dialog.selectFile(quelle_.pdfDateiname());
+        pdfSaveDialog = &dialog;
+        const bool gewaehlt = dialog.exec() == QDialog::Accepted;
+        pdfSaveDialog = nullptr;
+        if (!gewaehlt) return;
+        datei = dialog.selectedFiles().value(0);
+    }
     if (datei.isEmpty()) return;
     // A name with a dot of its own ("Dr. Meier") gets no extension from the
     // dialog.

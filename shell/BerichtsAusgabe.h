@@ -44,7 +44,8 @@ public:
     QAction* acDrucken;
     QAction* acPDF;
     QAction* acPDFAnzeigen;
-    QFileDialog* pdfSaveDialog;
+    // The save dialog while it is shown.
+    QFileDialog* pdfSaveDialog = nullptr;
 
 private:
     QWidget* fenster_;
