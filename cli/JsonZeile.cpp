@@ -1,192 +1,216 @@
 #include "JsonZeile.h"
 
-#include <cstdio>
+#include <simdjson.h>
+
+#include <algorithm>
 
 namespace brenvik::cli {
 
-namespace {
-class Leser {
-public:
-    explicit Leser(std::string_view s) : s_(s) {}
+static_assert(kJsonPolster >= simdjson::SIMDJSON_PADDING);
 
-    void leer() {
-        while (i_ < s_.size() &&
-               (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n'))
-            ++i_;
-    }
-    bool zeichen(char c) {
-        leer();
-        if (i_ < s_.size() && s_[i_] == c) {
-            ++i_;
-            return true;
-        }
-        return false;
-    }
-    bool ende() {
-        leer();
-        return i_ == s_.size();
-    }
-    char naechstes() {
-        leer();
-        return i_ < s_.size() ? s_[i_] : '\0';
-    }
-    std::size_t pos() const { return i_; }
+namespace ondemand = simdjson::ondemand;
 
-    bool text(std::string& out, std::string& fehler) {
-        if (!zeichen('"')) return (fehler = "Zeichenkette erwartet", false);
-        out.clear();
-        while (i_ < s_.size()) {
-            char c = s_[i_++];
-            if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20)
-                return (fehler = "Steuerzeichen in Zeichenkette", false);
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (i_ >= s_.size()) break;
-            char e = s_[i_++];
-            switch (e) {
-            case '"':
-                out += '"';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            case '/':
-                out += '/';
-                break;
-            case 'b':
-                out += '\b';
-                break;
-            case 'f':
-                out += '\f';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'u': {
-                if (i_ + 4 > s_.size()) return (fehler = "unvollstaendiges \\u", false);
-                unsigned cp = 0;
-                for (int k = 0; k < 4; ++k) {
-                    char h = s_[i_++];
-                    cp <<= 4;
-                    if (h >= '0' && h <= '9')
-                        cp |= unsigned(h - '0');
-                    else if (h >= 'a' && h <= 'f')
-                        cp |= unsigned(h - 'a' + 10);
-                    else if (h >= 'A' && h <= 'F')
-                        cp |= unsigned(h - 'A' + 10);
-                    else
-                        return (fehler = "ungueltiges \\u", false);
-                }
-                // Encode as UTF-8 (surrogate pairs are not needed for field texts).
-                if (cp < 0x80) {
-                    out += char(cp);
-                } else if (cp < 0x800) {
-                    out += char(0xC0 | (cp >> 6));
-                    out += char(0x80 | (cp & 0x3F));
-                } else {
-                    out += char(0xE0 | (cp >> 12));
-                    out += char(0x80 | ((cp >> 6) & 0x3F));
-                    out += char(0x80 | (cp & 0x3F));
-                }
-                break;
-            }
-            default:
-                return (fehler = "ungueltige Escape-Folge", false);
-            }
-        }
-        fehler = "Zeichenkette nicht abgeschlossen";
-        return false;
-    }
-
-    // A JSON number: -?digits[.digits][e[+-]digits]
-    bool zahl(std::string& out) {
-        leer();
-        std::size_t start = i_;
-        if (i_ < s_.size() && s_[i_] == '-') ++i_;
-        std::size_t ziffern = i_;
-        while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9')
-            ++i_;
-        if (i_ == ziffern) return false;
-        if (i_ < s_.size() && s_[i_] == '.') {
-            ++i_;
-            std::size_t nk = i_;
-            while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9')
-                ++i_;
-            if (i_ == nk) return false;
-        }
-        if (i_ < s_.size() && (s_[i_] == 'e' || s_[i_] == 'E')) {
-            ++i_;
-            if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
-            std::size_t ex = i_;
-            while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9')
-                ++i_;
-            if (i_ == ex) return false;
-        }
-        out.assign(s_.substr(start, i_ - start));
-        return true;
-    }
-
-    bool wort(std::string_view w) {
-        leer();
-        if (s_.substr(i_, w.size()) == w) {
-            i_ += w.size();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    std::string_view s_;
-    std::size_t i_ = 0;
+struct JsonZeilenLeser::Parser {
+    ondemand::parser parser;
 };
+
+namespace {
+
+bool istLeer(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view ohneLeerAmEnde(std::string_view s) {
+    while (!s.empty() && istLeer(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// JSON's number grammar: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?. The
+// parser leaves numbers it is not asked to convert unchecked.
+bool istJsonZahl(std::string_view s) {
+    std::size_t i = 0;
+    auto ziffern = [&] {
+        std::size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+        return i > start;
+    };
+    if (i < s.size() && s[i] == '-') ++i;
+    if (i < s.size() && s[i] == '0')
+        ++i;
+    else if (!ziffern())
+        return false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        if (!ziffern()) return false;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (!ziffern()) return false;
+    }
+    return i == s.size();
+}
+
+std::string syntaxFehler(simdjson::error_code e) {
+    switch (e) {
+    case simdjson::UNCLOSED_STRING:
+        return "Zeichenkette nicht abgeschlossen";
+    case simdjson::STRING_ERROR:
+        return "ungueltige Escape-Folge";
+    case simdjson::UNESCAPED_CHARS:
+        return "Steuerzeichen in Zeichenkette";
+    case simdjson::UTF8_ERROR:
+        return "kein gueltiges UTF-8";
+    case simdjson::MEMALLOC:
+    case simdjson::CAPACITY:
+        return "Zeile zu lang";
+    case simdjson::DEPTH_ERROR:
+        return "zu tief verschachtelt";
+    default:
+        return "',' oder '}' erwartet";
+    }
+}
+
+// Names what the parser found wrong in the structure after position `i`:
+// just after '{' (`erstes`) or after the value of the last member read.
+std::string strukturFehler(std::string_view z, std::size_t i, bool erstes) {
+    auto leer = [&] {
+        while (i < z.size() && istLeer(z[i]))
+            ++i;
+    };
+    leer();
+    if (!erstes) {
+        if (i < z.size() && z[i] == '}') return "Text nach dem JSON-Objekt";
+        if (i >= z.size() || z[i] != ',') return "',' oder '}' erwartet";
+        ++i;
+        leer();
+    }
+    if (i >= z.size() || z[i] != '"') return "Zeichenkette erwartet";
+    const std::size_t schluessel = ++i;
+    while (i < z.size() && z[i] != '"')
+        i += z[i] == '\\' ? 2 : 1;
+    const std::size_t ende = std::min(i, z.size());
+    ++i;
+    leer();
+    if (i >= z.size() || z[i] != ':')
+        return "':' erwartet nach " + jsonText(z.substr(schluessel, ende - schluessel));
+    return "',' oder '}' erwartet";
+}
+
+// After a root object that the parser found unbalanced: whether the object
+// closes early and text follows it (strings skipped, nesting counted).
+bool textNachObjekt(std::string_view z, std::size_t i) {
+    for (int tiefe = 0; i < z.size(); ++i) {
+        const char c = z[i];
+        if (c == '"') {
+            for (++i; i < z.size() && z[i] != '"'; ++i)
+                i += z[i] == '\\';
+        } else if (c == '{' || c == '[') {
+            ++tiefe;
+        } else if ((c == '}' || c == ']') && --tiefe == 0) {
+            break;
+        }
+    }
+    for (++i; i < z.size(); ++i)
+        if (!istLeer(z[i])) return true;
+    return false;
+}
+
+std::string ohneWert(std::string_view schluessel) {
+    return "Wert von " + jsonText(schluessel) + " ist weder Zahl noch Text";
+}
+
 } // namespace
 
-bool leseJsonObjekt(std::string_view zeile, std::vector<JsonWert>& werte, std::string& fehler) {
-    werte.clear();
-    Leser l(zeile);
-    if (!l.zeichen('{')) return (fehler = "JSON-Objekt erwartet", false);
-    if (!l.zeichen('}')) {
-        do {
-            JsonWert w;
-            if (!l.text(w.schluessel, fehler)) return false;
-            if (!l.zeichen(':'))
-                return (fehler = "':' erwartet nach \"" + w.schluessel + "\"", false);
-            std::size_t start = l.pos();
-            char c = l.naechstes();
-            if (c == '"') {
-                if (!l.text(w.text, fehler)) return false;
-                w.istText = true;
-            } else if (c == '-' || (c >= '0' && c <= '9')) {
-                if (!l.zahl(w.text))
-                    return (fehler = "ungueltige Zahl bei \"" + w.schluessel + "\"", false);
-                w.istZahl = true;
-            } else if (l.wort("true") || l.wort("false") || l.wort("null")) {
-            } else {
-                return (fehler = "Wert von \"" + w.schluessel + "\" ist weder Zahl noch Text",
-                        false);
-            }
-            w.roh.assign(zeile.substr(start, l.pos() - start));
-            while (!w.roh.empty() && (w.roh.front() == ' ' || w.roh.front() == '\t'))
-                w.roh.erase(0, 1);
-            werte.push_back(std::move(w));
-        } while (l.zeichen(','));
-        if (!l.zeichen('}')) return (fehler = "',' oder '}' erwartet", false);
+JsonZeilenLeser::JsonZeilenLeser() : parser_(std::make_unique<Parser>()) {}
+JsonZeilenLeser::~JsonZeilenLeser() = default;
+
+bool JsonZeilenLeser::lese(std::string_view zeile, std::string& fehler) {
+    kopie_.assign(zeile);
+    kopie_.append(kJsonPolster, ' ');
+    return leseGepolstert(std::string_view(kopie_).substr(0, zeile.size()), fehler);
+}
+
+bool JsonZeilenLeser::leseGepolstert(std::string_view zeile, std::string& fehler) {
+    werte_.clear();
+    std::size_t start = 0;
+    while (start < zeile.size() && istLeer(zeile[start]))
+        ++start;
+    if (start == zeile.size() || zeile[start] != '{')
+        return (fehler = "JSON-Objekt erwartet", false);
+
+    ondemand::document dokument;
+    ondemand::object objekt;
+    auto e = parser_->parser.iterate(zeile.data(), zeile.size(), zeile.size() + kJsonPolster)
+                 .get(dokument);
+    if (!e) e = dokument.get_object().get(objekt);
+    if (e)
+        return (fehler = e == simdjson::INCOMPLETE_ARRAY_OR_OBJECT && textNachObjekt(zeile, start)
+                             ? "Text nach dem JSON-Objekt"
+                             : syntaxFehler(e),
+                false);
+    // Where the members so far end: a fault in the structure is named from there.
+    std::size_t weiter = start + 1;
+    for (auto ergebnis : objekt) {
+        ondemand::field feld;
+        JsonWert w;
+        if (auto e = std::move(ergebnis).get(feld))
+            return (fehler = e == simdjson::TAPE_ERROR
+                                 ? strukturFehler(zeile, weiter, werte_.empty())
+                                 : syntaxFehler(e),
+                    false);
+        // A plain key (no escape, no control character) is used where it
+        // stands; the parser checks the others as it decodes them.
+        const char* roherSchluessel = feld.key().raw();
+        const char* ende = roherSchluessel;
+        while (*ende != '"' && *ende != '\\' && static_cast<unsigned char>(*ende) >= 0x20)
+            ++ende;
+        if (*ende == '"')
+            w.schluessel = std::string_view(roherSchluessel, std::size_t(ende - roherSchluessel));
+        else if (auto e = feld.unescaped_key().get(w.schluessel))
+            return (fehler = syntaxFehler(e), false);
+        ondemand::value wert = feld.value();
+        ondemand::json_type typ;
+        if (wert.type().get(typ)) return (fehler = ohneWert(w.schluessel), false);
+        w.roh = ohneLeerAmEnde(wert.raw_json_token());
+        switch (typ) {
+        case ondemand::json_type::number:
+            if (!istJsonZahl(w.roh))
+                return (fehler = "ungueltige Zahl bei " + jsonText(w.schluessel), false);
+            w.text = w.roh;
+            w.art = JsonArt::Zahl;
+            break;
+        case ondemand::json_type::string:
+            if (auto e = wert.get_string().get(w.text)) return (fehler = syntaxFehler(e), false);
+            w.art = JsonArt::Text;
+            break;
+        case ondemand::json_type::boolean: {
+            bool b;
+            if (wert.get_bool().get(b)) return (fehler = ohneWert(w.schluessel), false);
+            break;
+        }
+        case ondemand::json_type::null: {
+            bool null = false;
+            if (wert.is_null().get(null) || !null) return (fehler = ohneWert(w.schluessel), false);
+            break;
+        }
+        default:
+            return (fehler = ohneWert(w.schluessel), false);
+        }
+        weiter = std::size_t(w.roh.data() + w.roh.size() - zeile.data());
+        werte_.push_back(w);
     }
-    if (!l.ende()) return (fehler = "Text nach dem JSON-Objekt", false);
+    // Only white space may follow the object: the parser then stands at the end.
+    if (dokument.current_location().error() != simdjson::OUT_OF_BOUNDS)
+        return (fehler = "Text nach dem JSON-Objekt", false);
     return true;
 }
 
-std::string jsonText(std::string_view s) {
-    std::string out = "\"";
+void jsonTextAnhaengen(std::string& out, std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
     for (char c : s) {
         switch (c) {
         case '"':
@@ -206,15 +230,21 @@ std::string jsonText(std::string_view s) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
+                out += "\\u00";
+                out += kHex[(c >> 4) & 0xF];
+                out += kHex[c & 0xF];
             } else {
                 out += c;
             }
         }
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string jsonText(std::string_view s) {
+    std::string out;
+    jsonTextAnhaengen(out, s);
+    return out;
 }
 
 } // namespace brenvik::cli

@@ -3,6 +3,7 @@
 
 #include "Befehle.h"
 
+#include "Jahresauswahl.h"
 #include "Lohn_Var.h"
 #include "Lohnabrechnung.h"
 #include "PdfAusgabe.h"
@@ -37,8 +38,21 @@ choose; unset inputs keep the screen's start values (current year and month).
   one-off payment  edEZ=1500 edEZ_Jahr=36000 edM1=2 edT1=0 edEntgelt1=6000
                    edM2=12 edT2=0 edEntgelt2=36000
   low-wage mode    cbRVVoll=1 rbVor2013=1 rbAb2013=1 cbWie2013=1
-Texts that are no number count as 0, as on the screen. An unknown name or a
-choice the control does not offer is an error (exit code 2, no output).
+  tab              PageControl1=Einmalzahlungen   (fills the annual proposals
+                   as opening the one-off tab does, or gives its message)
+Each input counts as typed and then left, in the order given (a year of
+birth "58" becomes 1958). Texts that are no number count as 0, as on the
+screen.
+
+Exit codes:
+  0  the statement was computed
+  1  the inputs cannot be computed; standard error names the input and says
+     why, nothing is printed: a year outside the field ({von} to {bis}, mode 3
+     from 2003) or no number, a tax class outside 1 to 6, a church-tax rate
+     outside 8 to 9 while church tax is ticked, a negative amount (a negative
+     DVers counts as none), an amount above 21.474.836,47 or a result of the
+     amounts that the calculation record cannot hold, SV days outside 0 to 360
+  2  usage: an unknown name, a choice the control does not offer, a bad option
 
 Examples:
   brenvik-cli lohn edJahr=2024 cbMonat=Januar Eingabe=3.000 edKinderZahl="2 Kinder"
@@ -121,17 +135,18 @@ int lohnBefehl(const std::vector<std::string>& argumente, std::istream&, std::os
                std::ostream& err) {
     std::vector<std::string> args = argumente;
     std::optional<std::string> pdf;
-    if (std::string fehler; !pdfOptionAbtrennen(args, pdf, fehler)) {
-        err << "brenvik-cli lohn: " << fehler << "\n";
-        return 2;
-    }
+    if (!pdfOption(args, pdf, "brenvik-cli lohn: ", err)) return 2;
     int modus = 1;
     bool text = false;
     std::vector<std::pair<std::string, std::string>> eingaben;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
-            out << kLohnHilfe;
+            std::string hilfe = kLohnHilfe;
+            for (auto [platz, jahr] : {std::pair{"{von}", erstesJahr()}, {"{bis}", letztesJahr()}})
+                hilfe.replace(hilfe.find(platz), std::string_view(platz).size(),
+                              std::to_string(jahr));
+            out << hilfe;
             return 0;
         }
         if (a == "--modus" || a == "--format") {
@@ -175,19 +190,22 @@ int lohnBefehl(const std::vector<std::string>& argumente, std::istream&, std::os
         } catch (const UngueltigeEingabe& e) {
             err << "brenvik-cli lohn: invalid value for '" << n << "': " << e.what() << "\n";
             return 2;
-        }
-    }
-    l.rechnen();
-    if (pdf) {
-        std::string fehler;
-        if (!berichtAlsPdf(berichtAusTextzeilen(l.bericht()), *pdf, "Lohnabrechnung", fehler)) {
-            err << "brenvik-cli lohn: " << fehler << "\n";
+        } catch (const std::exception& e) {
+            err << "brenvik-cli lohn: input '" << n << "' refused: " << e.what() << "\n";
             return 1;
         }
     }
+    l.rechnen();
+    if (const auto& a = l.ablehnung()) {
+        if (a->eingabe.empty())
+            err << "brenvik-cli lohn: calculation refused: " << a->text << "\n";
+        else
+            err << "brenvik-cli lohn: input '" << a->eingabe << "' refused: " << a->text << "\n";
+        return 1;
+    }
+    if (!pdfSchreiben(l.bericht(), pdf, "Lohnabrechnung", "brenvik-cli lohn: ", err)) return 1;
     if (text) {
-        for (const std::string& z : l.bericht())
-            out << z << "\n";
+        out << BerichtAlsText(l.bericht());
     } else {
         alsJson(l, meldungen, out);
     }

@@ -1,9 +1,9 @@
 #include "Befehle.h"
-#include "JsonZeile.h"
-#include "LstFall.h"
 #include "LstPdf.h"
+#include "LstStapel.h"
 #include "PdfAusgabe.h"
 
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -24,16 +24,20 @@ use; --modul picks one by name, e.g. LStPap15_Dez or LStPap09_vorKon2) and
 prints one JSON object with every output field the module writes.
 
 Options:
-  --jahr YEAR    calculation year, 2000 to 2024 (default 2024, or the year of --modul)
+  --jahr YEAR    calculation year, 2000 to 2024 (default 2024, or the year of --modul);
+                 each option at most once
   --monat M      payroll month 0 to 12 (default 0, the state at program start);
                  selects the December 2015 module and the 2023 half-years
   --modul NAME   run this module instead of the one the year selects
   --batch        read JSON Lines from standard input, one case per line:
                    {"id": 7, "jahr": 2024, "monat": 3, "RE4": 300000, "LZZ": 2,
                     "STKL": 1, "KVZ": "1.70"}
-                 (jahr, monat, modul and id as the options; id is echoed).
+                 (jahr, monat, modul and id as the options, each at most
+                 once; id is echoed).
                  Writes one JSON line per case, in order; a bad case gives
                  {"id": ..., "zeile": N, "fehler": "..."} and the run goes on.
+                 Every case runs as if the program had just started, so
+                 its result does not depend on the lines before it.
   --pdf FILE     also write the wage-tax window's report of the case as a PDF
                  file (gross wage RE4, period LZZ, wage tax, surcharge and
                  church tax); exit code 1, and no file, when it cannot be
@@ -59,11 +63,9 @@ int einzelfall(const std::vector<std::string>& argumente, std::ostream& out, std
     std::vector<std::string> args = argumente;
     std::optional<std::string> pdf;
     LstPdfAngaben pdfAngaben;
-    if (std::string fehler; !pdfOptionAbtrennen(args, pdf, fehler)) {
-        err << "brenvik-cli lst: " << fehler << "\n";
-        return 2;
-    }
+    if (!pdfOption(args, pdf, "brenvik-cli lst: ", err)) return 2;
     LstFall fall;
+    bool mitMonat = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto wert = [&](const char* option) -> const std::string* {
@@ -73,7 +75,13 @@ int einzelfall(const std::vector<std::string>& argumente, std::ostream& out, std
             }
             return &args[++i];
         };
+        auto doppelt = [&] {
+            err << "brenvik-cli lst: " << a << " ist doppelt angegeben\n";
+            return 2;
+        };
         if (a == "--jahr" || a == "--monat") {
+            const bool jahr = a == "--jahr";
+            if (jahr ? fall.jahr.has_value() : mitMonat) return doppelt();
             const std::string* w = wert(a.c_str());
             long long z;
             if (!w) return 2;
@@ -81,8 +89,12 @@ int einzelfall(const std::vector<std::string>& argumente, std::ostream& out, std
                 err << "brenvik-cli lst: " << a << " '" << *w << "' ist keine gueltige Zahl\n";
                 return 2;
             }
-            (a == "--jahr" ? fall.jahr : fall.monat) = int(z);
+            if (jahr)
+                fall.jahr = z;
+            else
+                fall.monat = z, mitMonat = true;
         } else if (a == "--modul") {
+            if (!fall.modul.empty()) return doppelt();
             const std::string* w = wert("--modul");
             if (!w) return 2;
             fall.modul = *w;
@@ -100,14 +112,16 @@ int einzelfall(const std::vector<std::string>& argumente, std::ostream& out, std
                 return 2;
             }
         } else if (auto gleich = a.find('='); gleich != std::string::npos && gleich > 0) {
-            fall.felder.emplace_back(a.substr(0, gleich), a.substr(gleich + 1));
+            fall.felder.push_back(
+                {std::string_view(a).substr(0, gleich), std::string_view(a).substr(gleich + 1)});
         } else {
             err << "brenvik-cli lst: unerwartetes Argument '" << a << "' (siehe --help)\n";
             return 2;
         }
     }
-    std::string json, fehler;
-    if (!rechneLstFall(fall, json, fehler)) {
+    LstRechner rechner;
+    std::string json = "{", fehler;
+    if (!rechner.rechne(fall, json, fehler)) {
         err << "brenvik-cli lst: " << fehler << "\n";
         return 1;
     }
@@ -117,73 +131,54 @@ int einzelfall(const std::vector<std::string>& argumente, std::ostream& out, std
             return 1;
         }
     }
-    out << '{' << json << "}\n";
+    out << json << "}\n";
     return 0;
 }
 
-// Turns one JSON line into a case; false with a message for bad lines.
-bool fallAusJson(const std::vector<JsonWert>& werte, LstFall& fall, std::string& id,
-                 std::string& fehler) {
-    bool mitJahr = false;
-    for (const JsonWert& w : werte) {
-        if (w.schluessel == "id") {
-            id = w.roh;
-            continue;
-        }
-        if (w.schluessel == "jahr" || w.schluessel == "monat") {
-            long long z;
-            if (!(w.istZahl || w.istText) || !leseGanzzahl(w.text, z) || z < 0 || z > 9999) {
-                fehler = w.schluessel + " '" + w.text + "' ist keine gueltige Zahl";
-                return false;
-            }
-            (w.schluessel == "jahr" ? fall.jahr : fall.monat) = int(z);
-            mitJahr = mitJahr || w.schluessel == "jahr";
-            continue;
-        }
-        if (w.schluessel == "modul") {
-            if (!w.istText) return (fehler = "modul muss ein Text sein", false);
-            fall.modul = w.text;
-            continue;
-        }
-        if (!w.istZahl && !w.istText) {
-            fehler = "Feld " + w.schluessel + ": Zahl erwartet";
-            return false;
-        }
-        if (w.istZahl && w.text.find_first_of("eE") != std::string::npos) {
-            fehler = "Feld " + w.schluessel + ": Zahl ohne Exponent erwartet, nicht " + w.text;
-            return false;
-        }
-        fall.felder.emplace_back(w.schluessel, w.text);
-    }
-    if (!mitJahr && fall.modul.empty()) return (fehler = "jahr fehlt", false);
-    return true;
-}
-
+// Reads standard input in large blocks and hands each line to the batch in
+// place; the answers collect in one buffer that is written out in blocks.
 int stapel(std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string zeile, json, fehler, ausgabe;
-    std::vector<JsonWert> werte;
+    constexpr std::size_t kBlock = 1 << 18;
+    LstStapel stapel;
+    std::vector<char> puffer(kBlock + kJsonPolster);
+    std::size_t kapazitaet = kBlock, belegt = 0;
+    std::string ausgabe, meldung;
+    ausgabe.reserve(kBlock + (1 << 14)); // written out once it holds a block
     long nr = 0, fehlerhaft = 0;
-    while (std::getline(in, zeile)) {
-        ++nr;
-        if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::string id;
-        LstFall fall;
-        bool ok = leseJsonObjekt(zeile, werte, fehler) && fallAusJson(werte, fall, id, fehler) &&
-                  rechneLstFall(fall, json, fehler);
-        ausgabe.clear();
-        ausgabe += '{';
-        if (!id.empty()) ausgabe += "\"id\":" + id + ',';
-        if (ok) {
-            ausgabe += json;
-        } else {
+    auto bearbeite = [&](std::size_t anfang, std::size_t ende) {
+        if (stapel.zeile(std::string_view(puffer.data() + anfang, ende - anfang), ++nr, ausgabe,
+                         meldung, true) == LstStapel::Ergebnis::abgelehnt) {
             ++fehlerhaft;
-            ausgabe += "\"zeile\":" + std::to_string(nr) + ",\"fehler\":" + jsonText(fehler);
-            err << "brenvik-cli lst: Zeile " << nr << (id.empty() ? "" : " (id " + id + ")") << ": "
-                << fehler << "\n";
+            err << meldung;
         }
-        ausgabe += "}\n";
-        out << ausgabe;
+        if (ausgabe.size() >= kBlock) {
+            out.write(ausgabe.data(), std::streamsize(ausgabe.size()));
+            ausgabe.clear();
+        }
+    };
+    for (bool ende = false; !ende;) {
+        in.read(puffer.data() + belegt, std::streamsize(kapazitaet - belegt));
+        belegt += std::size_t(in.gcount());
+        ende = !in;
+        std::size_t anfang = 0;
+        while (const void* nl = std::memchr(puffer.data() + anfang, '\n', belegt - anfang)) {
+            const std::size_t zeilenende =
+                std::size_t(static_cast<const char*>(nl) - puffer.data());
+            bearbeite(anfang, zeilenende);
+            anfang = zeilenende + 1;
+        }
+        if (ende) {
+            if (anfang < belegt) bearbeite(anfang, belegt);
+            break;
+        }
+        std::memmove(puffer.data(), puffer.data() + anfang, belegt - anfang);
+        belegt -= anfang;
+        if (belegt == kapazitaet) { // a line longer than the buffer
+            kapazitaet *= 2;
+            puffer.resize(kapazitaet + kJsonPolster);
+        }
     }
+    out.write(ausgabe.data(), std::streamsize(ausgabe.size()));
     out.flush();
     return fehlerhaft == 0 ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 namespace brenvik::cli {
 
 namespace {
-long long ganzzahl(const std::string& text) {
+long long ganzzahl(std::string_view text) {
     long long z = 0;
     return leseGanzzahl(text, z) ? z : 0;
 }
@@ -15,11 +15,11 @@ long long ganzzahl(const std::string& text) {
 
 bool lstBerichtAlsPdf(const LstFall& fall, const std::string& json, const LstPdfAngaben& angaben,
                       const std::string& datei, std::string& fehler) {
-    std::vector<JsonWert> werte;
-    if (!leseJsonObjekt("{" + json + "}", werte, fehler)) return false;
+    JsonZeilenLeser leser;
+    if (!leser.lese(json + "}", fehler)) return false;
     long long lstCent = 0, solzCent = 0, bkCent = 0;
     std::string modul;
-    for (const JsonWert& w : werte) {
+    for (const JsonWert& w : leser.werte()) {
         if (w.schluessel == "LSTLZZ") lstCent = ganzzahl(w.text);
         if (w.schluessel == "SOLZLZZ") solzCent = ganzzahl(w.text);
         if (w.schluessel == "BK") bkCent = ganzzahl(w.text);
@@ -30,9 +30,9 @@ bool lstBerichtAlsPdf(const LstFall& fall, const std::string& json, const LstPdf
         if (name == "LZZ") lzz = ganzzahl(text);
         if (name == "RE4") re4 = ganzzahl(text);
     }
-    int jahr = fall.jahr;
+    long long jahr = fall.jahr.value_or(0);
     // Without --jahr the module names the year ("LStPap15_Dez": 2015).
-    if (jahr == 0 && modul.size() >= 8) jahr = 2000 + std::stoi(modul.substr(6, 2));
+    if (!fall.jahr && modul.size() >= 8) jahr = 2000 + std::stoi(modul.substr(6, 2));
 
     const Zahl lst = Zahl::bruch(lstCent, 100), solz = Zahl::bruch(solzCent, 100);
     // The window's rule: the rate applied to the base, cut to whole cents.

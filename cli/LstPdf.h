@@ -14,7 +14,8 @@ struct LstPdfAngaben {
     Zahl kirchensteuerSatz = 9; // percent of BK, as the window's default; 0: none
 };
 
-// `json` is the case's result as rechneLstFall gives it.
+// `json` is the case's result as LstRechner::rechne writes it ("{" and the
+// members, without the closing brace).
 bool lstBerichtAlsPdf(const LstFall& fall, const std::string& json, const LstPdfAngaben& angaben,
                       const std::string& datei, std::string& fehler);
 

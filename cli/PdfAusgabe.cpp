@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <ostream>
 
 namespace brenvik::cli {
 
@@ -61,6 +62,23 @@ bool berichtAlsPdf(const Bericht& bericht, const std::string& datei, const std::
     std::string ursache;
     if (f(bericht, datei.c_str(), titel.c_str(), ursache)) return true;
     fehler = "cannot write the PDF file '" + datei + "': " + ursache;
+    return false;
+}
+
+bool pdfOption(std::vector<std::string>& args, std::optional<std::string>& datei,
+               const std::string& kopf, std::ostream& err) {
+    std::string fehler;
+    if (pdfOptionAbtrennen(args, datei, fehler)) return true;
+    err << kopf << fehler << "\n";
+    return false;
+}
+
+bool pdfSchreiben(const Bericht& bericht, const std::optional<std::string>& datei,
+                  const std::string& titel, const std::string& kopf, std::ostream& err) {
+    if (!datei) return true;
+    std::string fehler;
+    if (berichtAlsPdf(bericht, *datei, titel, fehler)) return true;
+    err << kopf << fehler << "\n";
     return false;
 }
 

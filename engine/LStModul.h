@@ -16,6 +16,10 @@ public:
     virtual void Lohnsteuer(LohnVar& lv) = 0;
     // The output fields of the record this module writes, in record order.
     virtual std::span<const std::string_view> ausgaben() const = 0;
+    // Back to the state at program start: the working variables keep their
+    // values between runs, so a caller whose runs must not depend on earlier
+    // ones (the command-line tool) calls this before each run.
+    virtual void zuruecksetzen() = 0;
 };
 
 } // namespace brenvik

@@ -40,7 +40,6 @@ const PapJahr kJahr2010{
     .EFA = 1308,
     .kinderfreibetrag = 7008,
     .fvbNurBisZvbezj = false,
-    .zvbezAufFvbz = true,
     .freibetragsAusgaben = false,
     .vkv = false,
     .entschImMosonst = false,

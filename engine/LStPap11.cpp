@@ -42,7 +42,6 @@ const PapJahr kJahr2011{
     .EFA = 1308,
     .kinderfreibetrag = 7008,
     .fvbNurBisZvbezj = false,
-    .zvbezAufFvbz = true,
     .anpNachMonat = true,
     .freibetragsAusgaben = false,
     .vkv = false,

@@ -40,7 +40,6 @@ const PapJahr kJahr2013{
     .EFA = 1308,
     .kinderfreibetrag = 7008,
     .fvbNurBisZvbezj = false,
-    .zvbezAufFvbz = true,
     .freibetragsAusgaben = false,
     .mbv = false,
     .solzsFreigrenze = false,

@@ -1,10 +1,14 @@
 #include "PapAb2008.h"
 
+#include "PapRundung.h"
 #include "Rententabellen.h"
 
 namespace brenvik {
 
 using namespace alt;
+using pap::abCent;
+using pap::aufCent;
+using pap::aufEuro;
 
 namespace {
 Zahl mal55(i64 v) {
@@ -31,25 +35,10 @@ void PapAb2008::MPARA() {
 // As 2010, but there is no factor: F is neither read nor written.
 void PapAb2008::MRE4JL() {
     const LohnVar& lv = *lv_;
-    Zahl f;
-    switch (lv.LZZ) {
-    case 1:
-        f = 1;
-        break;
-    case 2:
-        f = 12;
-        break;
-    case 3:
-        f = Zahl::bruch(360, 7);
-        break;
-    default:
-        f = 360;
-        break;
-    }
-    ZRE4J = Zahl(lv.RE4) * f / 100;
-    ZVBEZJ = Zahl(lv.VBEZ) * f / 100;
-    JLFREIB = Zahl(lv.LZZFREIB) * f / 100;
-    JLHINZU = Zahl(lv.LZZHINZU) * f / 100;
+    ZRE4J = jahresbetrag(lv.RE4, lv.LZZ);
+    ZVBEZJ = jahresbetrag(lv.VBEZ, lv.LZZ);
+    JLFREIB = jahresbetrag(lv.LZZFREIB, lv.LZZ);
+    JLHINZU = jahresbetrag(lv.LZZHINZU, lv.LZZ);
 }
 
 // 2008 sets the pension base of the other payment inside the step and caps
@@ -59,9 +48,11 @@ void PapAb2008::MRE4() {
     PapAb2010::MRE4();
 }
 
+// 2008 compares with the surcharge of row 3 (pensions begun in 2007), not
+// of the pension's own row, as its flowchart writes it.
 i64 PapAb2008::FVBZSOBerechnen() {
     if (!j_.fassung2008) return PapAb2010::FVBZSOBerechnen();
-    return HFVBZSO >= TAB3(J) ? TAB3(J).trunc() : AufEuroAufrunden(HFVBZSO);
+    return TAB3(3) > HFVBZSO ? aufEuro(HFVBZSO) : TAB3(J).trunc();
 }
 
 // Old-age relief rounded up to cents, not to euros.
@@ -73,7 +64,7 @@ void PapAb2008::MRE4ALTE() {
     }
     K = tabellenZeile(lv.AJAHR);
     BMG = ZRE4J - ZVBEZJ;
-    ALTE = AufCentAufrunden(TAB4(K) * BMG);
+    ALTE = aufCent(TAB4(K) * BMG);
     HBALTE = TAB5(K).trunc();
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
@@ -108,7 +99,7 @@ void PapAb2008::MBERECH() {
 void PapAb2008::MZTABFB() {
     const LohnVar& lv = *lv_;
     EFA = SAP = KFB = ANP = 0;
-    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) ZVBEZ = FVBZ;
+    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = ZVBEZ.trunc();
     if (lv.STKL < 6) {
         if (ZVBEZ > 0) ANP = ZVBEZ - FVBZ >= 102 ? 102 : (ZVBEZ - FVBZ).trunc();
     } else {
@@ -119,7 +110,7 @@ void PapAb2008::MZTABFB() {
         if (ZRE4 - ZVBEZ >= p_.anpLohn)
             ANP += p_.anpLohn;
         else if (j_.anpLohnAufrunden)
-            ANP = AufEuroAufrunden(ANP + ZRE4 - ZVBEZ);
+            ANP = aufEuro(ANP + ZRE4 - ZVBEZ);
         else
             ANP = (ANP + ZRE4 - ZVBEZ).trunc();
     }
@@ -151,56 +142,40 @@ void PapAb2008::MZTABFB() {
 }
 
 void PapAb2008::MLSTJAHR() {
-    const LohnVar& lv = *lv_;
-    if (lv.STKL < 5)
-        UPEVP();
+    if (!j_.fassung2008) {
+        PapAb2010::MLSTJAHR();
+        return;
+    }
+    UPEVP();
+    Zahl z;
+    if (KENNVMT == 1)
+        z = ZRE4gespeichert - ZTABFBgespeichert + fuenftel;
+    else if (KENNVMT == 2)
+        z = (ZRE4 - ZTABFB) / 5;
     else
-        VSP = 0;
-    if (j_.fassung2008) {
-        Zahl z;
-        if (KENNVMT == 1)
-            z = ZRE4gespeichert - ZTABFBgespeichert + fuenftel;
-        else if (KENNVMT == 2)
-            z = (ZRE4 - ZTABFB) / 5;
-        else
-            z = ZRE4 - ZTABFB;
-        ZVE = (z - VSP).trunc();
-        UPMLST();
-        return;
-    }
-    if (KENNVMT != 1) {
-        ZVE = (ZRE4 - ZTABFB - VSP).trunc();
-        UPMLST();
-        return;
-    }
-    Zahl vmt = Zahl(lv.VMT) / 100, vkapa = Zahl(lv.VKAPA) / 100;
-    ZVE = ZRE4 - ZTABFB - VSP - vmt - vkapa;
-    if (ZVE < 0) {
-        ZVE = (ZVE + vmt + vkapa) / 5;
-        UPMLST();
-        ST = ST * 5;
-    } else {
-        UPMLST();
-        STOVMT = ST;
-        ZVE = ZVE + Zahl(i64(lv.VMT) + lv.VKAPA) / 500;
-        UPMLST();
-        ST = (ST - STOVMT) * 5 + STOVMT;
-    }
+        z = ZRE4 - ZTABFB;
+    ZVE = abCent(z - VSP);
+    UPMLST();
 }
 
 // New lump sum; the old one (MVSP) replaces it when larger.
+// Classes V and VI have none.
 void PapAb2008::UPEVP() {
     const LohnVar& lv = *lv_;
+    if (lv.STKL >= 5) {
+        VSP = 0;
+        return;
+    }
     if (lv.KRV != 0) {
         VSP1 = 0;
     } else {
         if (ZRE4VP > BBGRV) ZRE4VP = BBGRV;
-        VSP1 = ZRE4VP * TBSVORV * RVSATZAN;
+        VSP1 = abCent(abCent(ZRE4VP * TBSVORV) * RVSATZAN);
     }
-    VSP2 = ZRE4VP * 0.11_z;
+    VSP2 = abCent(ZRE4VP * 0.11_z);
     VHB = 1500 * KZTAB;
     if (VSP2 > VHB) VSP2 = VHB;
-    VSPN = AufEuroAufrunden(VSP1 + VSP2);
+    VSPN = aufEuro(VSP1 + VSP2);
     MVSP();
     if (VSPN > VSP) VSP = VSPN;
 }
@@ -300,7 +275,8 @@ void PapAb2008::mvmt2008() {
         MLSTJAHR();
         STV = ST * 500;
     } else {
-        fuenftel = (Zahl(lv.VMT) / 100 + Zahl(lv.VKAPA) / 100 - ZTABFB + ZTABFBgespeichert) / 5;
+        fuenftel =
+            abCent((Zahl(lv.VMT) / 100 + Zahl(lv.VKAPA) / 100 - ZTABFB + ZTABFBgespeichert) / 5);
         MLSTJAHR();
         STV = (ST * 100 - LST1) * 5;
     }

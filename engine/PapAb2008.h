@@ -27,6 +27,10 @@ struct PapJahr2008bis2009 {
 class PapAb2008 : public PapAb2010 {
 public:
     explicit PapAb2008(const PapJahr2008bis2009& j);
+    void zuruecksetzen() override {
+        PapAb2010::zuruecksetzen();
+        ZRE4gespeichert = ZTABFBgespeichert = fuenftel = 0;
+    }
 
 protected:
     void MPARA() override;

@@ -1,14 +1,38 @@
 #include "PapAb2010.h"
 
+#include "PapRundung.h"
 #include "Rententabellen.h"
 
 namespace brenvik {
+
+using pap::abCent;
+using pap::aufCent;
+using pap::aufEuro;
 
 namespace {
 Zahl mal55(i64 v) {
     return Zahl(v) * 5.5_z / 100;
 }
+// A tax in cents times the factor, cut to whole euros (kept in cents).
+i64 mitFaktorGanzeEuro(i64 cent, const Zahl& F) {
+    return (Zahl(cent) * F / 100).trunc() * 100;
+}
 } // namespace
+
+// Annual amount in euros of a period amount in cents, cut to cents; a week
+// counts 360/7 days.
+Zahl PapAb2010::jahresbetrag(i64 cent, int lzz) {
+    switch (lzz) {
+    case 1:
+        return Zahl::dezimal(cent, 2);
+    case 2:
+        return Zahl::dezimal(cent * 12, 2);
+    case 3:
+        return Zahl::dezimal(cent * 360 / 7, 2);
+    default:
+        return Zahl::dezimal(cent * 360, 2);
+    }
+}
 
 PapAb2010::PapAb2010(const PapJahr& p)
     : p_(p), tarif_(p.tarif), efa_(p.EFA), kinderfreibetrag_(p.kinderfreibetrag) {
@@ -26,6 +50,7 @@ PapAb2010::PapAb2010(const PapJahr& p)
 
 void PapAb2010::Lohnsteuer(LohnVar& lv) {
     lv_ = &lv;
+    lzzLauf_ = lv.LZZ;
     ablauf();
     ergebnisseSchreiben();
 }
@@ -102,27 +127,10 @@ void PapAb2010::MPARA() {
 
 void PapAb2010::MRE4JL() {
     LohnVar& lv = *lv_;
-    // Exact annual values; the flowchart's 32-bit products would wrap for
-    // very large wages.
-    Zahl f;
-    switch (lv.LZZ) {
-    case 1:
-        f = 1;
-        break;
-    case 2:
-        f = 12;
-        break;
-    case 3:
-        f = Zahl::bruch(360, 7);
-        break;
-    default:
-        f = 360;
-        break;
-    }
-    ZRE4J = Zahl(lv.RE4) * f / 100;
-    ZVBEZJ = Zahl(lv.VBEZ) * f / 100;
-    JLFREIB = Zahl(lv.LZZFREIB) * f / 100;
-    JLHINZU = Zahl(lv.LZZHINZU) * f / 100;
+    ZRE4J = jahresbetrag(lv.RE4, lv.LZZ);
+    ZVBEZJ = jahresbetrag(lv.VBEZ, lv.LZZ);
+    JLFREIB = jahresbetrag(lv.LZZFREIB, lv.LZZ);
+    JLHINZU = jahresbetrag(lv.LZZHINZU, lv.LZZ);
     if (lv.af == 0) lv.F = 1;
 }
 
@@ -137,30 +145,30 @@ void PapAb2010::MRE4() {
         J = tabellenZeile(lv.VJAHR);
         if (lv.LZZ == 1) {
             VBEZB = i64(lv.VBEZM) * lv.ZMVB + lv.VBEZS;
-            HFVB = AufEuroAufrunden(TAB2(J) / 12 * lv.ZMVB);
-            FVBZ = AufEuroAufrunden(TAB3(J) / 12 * lv.ZMVB);
+            HFVB = (TAB2(J) / 12 * lv.ZMVB).trunc(); // whole euros in every row
+            FVBZ = aufEuro(TAB3(J) / 12 * lv.ZMVB);
         } else {
             VBEZB = i64(lv.VBEZM) * 12 + lv.VBEZS;
             HFVB = TAB2(J).trunc();
             FVBZ = TAB3(J).trunc();
         }
-        FVB = AufCentAufrunden(TAB1(J) * VBEZB / 100);
+        FVB = aufCent(TAB1(J) * VBEZB / 100);
         if (FVB > HFVB) FVB = HFVB;
         if (p_.fvbNurBisZvbezj && FVB > ZVBEZJ) FVB = ZVBEZJ;
-        FVBSO = AufCentAufrunden(TAB1(J) * VBEZBSO / 100 + FVB);
+        FVBSO = aufCent(TAB1(J) * VBEZBSO / 100 + FVB);
         if (FVBSO > TAB2(J)) FVBSO = TAB2(J);
         HFVBZSO = Zahl(VBEZB + VBEZBSO) / 100 - FVBSO;
         FVBZSO = FVBZSOBerechnen();
         HFVBZ = Zahl(VBEZB) / 100 - FVB;
-        if (FVBZ > HFVBZ) FVBZ = AufEuroAufrunden(HFVBZ);
+        if (FVBZ > HFVBZ) FVBZ = aufEuro(HFVBZ);
     }
     MRE4ALTE();
 }
 
 // Surcharge to the pension allowance including the other payment.
 i64 PapAb2010::FVBZSOBerechnen() {
-    i64 fvbzso = AufEuroAufrunden(Zahl(VBEZBSO) / 100 + FVBZ);
-    if (fvbzso > HFVBZSO) fvbzso = AufEuroAufrunden(HFVBZSO);
+    i64 fvbzso = aufEuro(Zahl(VBEZBSO) / 100 + FVBZ);
+    if (fvbzso > HFVBZSO) fvbzso = aufEuro(HFVBZSO);
     if (fvbzso > TAB3(J)) fvbzso = TAB3(J).trunc();
     return fvbzso;
 }
@@ -173,7 +181,7 @@ void PapAb2010::MRE4ALTE() {
     }
     K = tabellenZeile(lv.AJAHR);
     BMG = ZRE4J - ZVBEZJ;
-    ALTE = AufEuroAufrunden(TAB4(K) * BMG);
+    ALTE = aufEuro(TAB4(K) * BMG);
     HBALTE = TAB5(K).trunc();
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
@@ -182,7 +190,7 @@ void PapAb2010::MRE4ABZ() {
     ZRE4 = ZRE4J - FVB - ALTE - JLFREIB + JLHINZU;
     if (ZRE4 < 0) ZRE4 = 0;
     ZRE4VP = ZRE4J;
-    if (KENNVMT == 2) ZRE4VP -= Zahl(lv_->ENTSCH) / 100;
+    if (KENNVMT == 2) ZRE4VP -= Zahl::dezimal(lv_->ENTSCH, 2);
     ZVBEZ = ZVBEZJ - FVB;
     if (ZVBEZ < 0) ZVBEZ = 0;
 }
@@ -216,18 +224,13 @@ void PapAb2010::MBERECH() {
 void PapAb2010::MZTABFB() {
     const LohnVar& lv = *lv_;
     EFA = SAP = KFB = ANP = 0;
-    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) {
-        if (p_.zvbezAufFvbz)
-            ZVBEZ = FVBZ;
-        else
-            FVBZ = ZVBEZ.trunc();
-    }
+    if (ZVBEZ >= 0 && ZVBEZ < FVBZ) FVBZ = ZVBEZ.trunc();
     if (lv.STKL < 6) {
         if (ZVBEZ > 0) {
             if (ZVBEZ - FVBZ >= 102)
                 ANP = 102;
             else
-                ANP = AufEuroAufrunden(ZVBEZ - FVBZ);
+                ANP = aufEuro(ZVBEZ - FVBZ);
         }
     } else {
         FVBZ = 0;
@@ -236,7 +239,9 @@ void PapAb2010::MZTABFB() {
     if (lv.STKL < 6 && ZRE4 > ZVBEZ) {
         i64 anpLohn = p_.anpLohn;
         if (p_.anpNachMonat) {
-            if (lv.LZZ == 2 && lv.Monat <= 11)
+            // A monthly payroll up to November runs the flowchart of January
+            // to November in every pass, its annual passes included.
+            if (lzzLauf_ == 2 && lv.Monat <= 11)
                 anpLohn = 920;
             else if (lv.LZZ == 1)
                 anpLohn = 1000;
@@ -246,7 +251,7 @@ void PapAb2010::MZTABFB() {
         if (ZRE4 - ZVBEZ >= anpLohn)
             ANP += anpLohn;
         else
-            ANP = AufEuroAufrunden(ANP + ZRE4 - ZVBEZ);
+            ANP = aufEuro(ANP + ZRE4 - ZVBEZ);
     }
     KZTAB = 1;
     const i64 kind = kinderfreibetrag_;
@@ -284,19 +289,19 @@ void PapAb2010::MLSTJAHR() {
     const LohnVar& lv = *lv_;
     UPEVP();
     if (KENNVMT != 1) {
-        ZVE = (ZRE4 - ZTABFB - VSP).trunc();
+        ZVE = abCent(ZRE4 - ZTABFB - VSP);
         UPMLST();
     } else {
-        Zahl vmt = Zahl(lv.VMT) / 100, vkapa = Zahl(lv.VKAPA) / 100;
-        ZVE = ZRE4 - ZTABFB - VSP - vmt - vkapa;
+        const Zahl vmt = Zahl::dezimal(lv.VMT, 2), vkapa = Zahl::dezimal(lv.VKAPA, 2);
+        ZVE = abCent(ZRE4 - ZTABFB - VSP - vmt - vkapa);
         if (ZVE < 0) {
-            ZVE = (ZVE + vmt + vkapa) / 5;
+            ZVE = abCent((ZVE + vmt + vkapa) / 5);
             UPMLST();
             ST = ST * 5;
         } else {
             UPMLST();
             STOVMT = ST;
-            ZVE = ZVE + Zahl(i64(lv.VMT) + lv.VKAPA) / 500;
+            ZVE = abCent(ZVE + Zahl(i64(lv.VMT) + lv.VKAPA) / 500);
             UPMLST();
             ST = (ST - STOVMT) * 5 + STOVMT;
         }
@@ -309,13 +314,13 @@ void PapAb2010::UPEVP() {
         VSP1 = 0;
     } else {
         if (ZRE4VP > BBGRV) ZRE4VP = BBGRV;
-        VSP1 = ZRE4VP * TBSVORV;
-        VSP1 = VSP1 * RVSATZAN;
+        VSP1 = abCent(ZRE4VP * TBSVORV);
+        VSP1 = abCent(VSP1 * RVSATZAN);
     }
-    VSP2 = ZRE4VP * 0.12_z;
+    VSP2 = abCent(ZRE4VP * 0.12_z);
     VHB = lv.STKL == 3 ? 3000 : 1900;
     if (VSP2 > VHB) VSP2 = VHB;
-    VSPN = AufEuroAufrunden(VSP1 + VSP2);
+    VSPN = aufEuro(VSP1 + VSP2);
     MVSP();
     if (VSPN > VSP) VSP = VSPN;
 }
@@ -324,14 +329,14 @@ void PapAb2010::MVSP() {
     const LohnVar& lv = *lv_;
     if (ZRE4VP > BBGKVPV) ZRE4VP = BBGKVPV;
     if (lv.PKV == 0) {
-        VSP3 = ZRE4VP * (KVSATZAN + PVSATZAN);
+        VSP3 = abCent(ZRE4VP * (KVSATZAN + PVSATZAN));
     } else if (lv.STKL == 6) {
         VSP3 = 0;
     } else {
-        VSP3 = Zahl(lv.PKPV) * 12 / 100;
-        if (lv.PKV == 2) VSP3 -= ZRE4VP * (KVSATZAG + PVSATZAG);
+        VSP3 = Zahl::dezimal(i64(lv.PKPV) * 12, 2);
+        if (lv.PKV == 2) VSP3 = abCent(VSP3 - ZRE4VP * (KVSATZAG + PVSATZAG));
     }
-    VSP = AufEuroAufrunden(VSP3 + VSP1);
+    VSP = aufEuro(VSP3 + VSP1);
 }
 
 void PapAb2010::UPMLST() {
@@ -430,7 +435,7 @@ i64 PapAb2010::UPANTEIL(i64 JW) const {
     case 2:
         return JW / 12;
     case 3:
-        return (Zahl(JW) * 7 / 360).trunc();
+        return JW * 7 / 360;
     default:
         return JW / 360;
     }
@@ -448,7 +453,7 @@ void PapAb2010::MSOLZ() {
     SOLZFREI = SOLZFREI * KZTAB;
     if (JBMG > SOLZFREI) {
         SOLZJ = AufCentAbrunden(mal55(JBMG));
-        SOLZMIN = Zahl(JBMG - SOLZFREI) * p_.solzMilderung;
+        SOLZMIN = abCent(Zahl(JBMG - SOLZFREI) * p_.solzMilderung);
         if (SOLZJ > SOLZMIN) SOLZJ = SOLZMIN;
         SOLZLZZ = UPANTEIL((SOLZJ * 100).trunc());
     } else {
@@ -489,7 +494,7 @@ void PapAb2010::MSONST() {
         VKVSONST = VKV - VKVSONST;
     }
     LSTSO = ST * 100;
-    LST_SONST = (Zahl(LSTSO - LSTOSO) * lv.F).trunc();
+    LST_SONST = mitFaktorGanzeEuro(LSTSO - LSTOSO, lv.F);
     if (p_.mbv) {
         STSMIN();
         return;
@@ -553,7 +558,7 @@ void PapAb2010::STSMIN() {
 void PapAb2010::MSOLZSTS() {
     const LohnVar& lv = *lv_;
     Zahl basis = lv.ZKF > 0 ? ZVE - KFB : ZVE;
-    X = basis < 1 ? Zahl(0) : basis / KZTAB;
+    X = basis < 1 ? Zahl(0) : Zahl((basis / KZTAB).trunc());
     if (lv.STKL < 5)
         UPTAB();
     else
@@ -595,7 +600,7 @@ void PapAb2010::MVMT() {
     if (STV < 0)
         STV = 0;
     else
-        STV = (Zahl(STV) * lv.F).trunc();
+        STV = mitFaktorGanzeEuro(STV, lv.F);
     if (!p_.solzvFreigrenze || Zahl(STV) / 100 + JBMG > SOLZFREI)
         SOLZV = mal55(STV).trunc();
     else

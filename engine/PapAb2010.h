@@ -65,7 +65,6 @@ struct PapJahr {
 
     // Points where older flowcharts differ from 2024.
     bool fvbNurBisZvbezj = true;     // MRE4 caps FVB at ZVBEZJ (from 2016)
-    bool zvbezAufFvbz = false;       // MZTABFB raises ZVBEZ to FVBZ (2010 to 2013)
     bool anpNachMonat = false;       // 2011: wage lump sum by period and month
     bool freibetragsAusgaben = true; // VFRB ... WVFRBM (from 2016)
     bool vkv = true;                 // VKVLZZ, VKVSONST (from 2012)
@@ -89,17 +88,44 @@ struct PapZwischenwerte {
     i64 ANP, FVBZ;
 };
 
-class PapAb2010 : public LStModul {
+// Working variables of the flowchart: zero at program start, kept between
+// runs (the windows rely on that); zuruecksetzen() restores the start.
+struct PapAb2010Arbeitsvariablen {
+    Zahl ALTE, BMG, FVB, FVBSO, HFVBZ, HFVBZSO, JLFREIB, JLHINZU;
+    Zahl KVSATZAG, KVSATZAN, PVSATZAG, PVSATZAN, RVSATZAN, TBSVORV;
+    Zahl RW, SOLZJ, SOLZMIN, VHB, VSP, VSPN, VSP1, VSP2, VSP3;
+    Zahl X, Y, ZRE4, ZRE4J, ZRE4VP, ZTABFB, ZVBEZ, ZVBEZJ, ZVE;
+    i64 ANP = 0, BBGKVPV = 0, BBGRV = 0, DIFF = 0, EFA = 0, FVBZ = 0, FVBZSO = 0, GFB = 0;
+    i64 HBALTE = 0, HFVB = 0, HOCH = 0, J = 0, JBMG = 0, K = 0, KENNVMT = 0, KFB = 0;
+    i64 KZTAB = 1, LSTJAHR = 0, LST1 = 0, LST2 = 0, LST3 = 0, LSTOSO = 0, LSTSO = 0;
+    i64 MIST = 0, SAP = 0, SOLZFREI = 0, ST = 0, ST1 = 0, ST2 = 0, STOVMT = 0;
+    i64 VBEZB = 0, VBEZBSO = 0, VERGL = 0, VKV = 0, W1STKL5 = 0, W2STKL5 = 0, W3STKL5 = 0;
+    i64 ZX = 0, ZZX = 0;
+    i64 VFRB = 0, VFRBS1 = 0, VFRBS2 = 0, WVFRB = 0, WVFRBO = 0, WVFRBM = 0;
+    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0, STV = 0, SOLZV = 0,
+        BKV = 0, VKVLZZ = 0, VKVSONST = 0;
+};
+
+class PapAb2010 : public LStModul, protected PapAb2010Arbeitsvariablen {
 public:
     explicit PapAb2010(const PapJahr& p);
     std::string_view name() const override { return p_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
+    void zuruecksetzen() override {
+        static_cast<PapAb2010Arbeitsvariablen&>(*this) = {};
+        tarif_ = p_.tarif;
+        efa_ = p_.EFA;
+        kinderfreibetrag_ = p_.kinderfreibetrag;
+    }
     PapZwischenwerte zwischenwerte() const {
         return {ZRE4J, ZTABFB, VSP, ZVE, X, LSTJAHR, JBMG, ST, KFB, KVSATZAN, PVSATZAN, ANP, FVBZ};
     }
 
 protected:
+    // Annual amount in euros of a period amount in cents, cut to cents.
+    static Zahl jahresbetrag(i64 cent, int lzz);
+
     // The entry's steps in order; the results reach the record afterwards.
     virtual void ablauf();
     virtual void ergebnisseSchreiben();
@@ -140,21 +166,7 @@ protected:
     i64 kinderfreibetrag_;
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
-
-    // Working variables of the flowchart (kept between runs).
-    Zahl ALTE, BMG, FVB, FVBSO, HFVBZ, HFVBZSO, JLFREIB, JLHINZU;
-    Zahl KVSATZAG, KVSATZAN, PVSATZAG, PVSATZAN, RVSATZAN, TBSVORV;
-    Zahl RW, SOLZJ, SOLZMIN, VHB, VSP, VSPN, VSP1, VSP2, VSP3;
-    Zahl X, Y, ZRE4, ZRE4J, ZRE4VP, ZTABFB, ZVBEZ, ZVBEZJ, ZVE;
-    i64 ANP = 0, BBGKVPV = 0, BBGRV = 0, DIFF = 0, EFA = 0, FVBZ = 0, FVBZSO = 0, GFB = 0;
-    i64 HBALTE = 0, HFVB = 0, HOCH = 0, J = 0, JBMG = 0, K = 0, KENNVMT = 0, KFB = 0;
-    i64 KZTAB = 1, LSTJAHR = 0, LST1 = 0, LST2 = 0, LST3 = 0, LSTOSO = 0, LSTSO = 0;
-    i64 MIST = 0, SAP = 0, SOLZFREI = 0, ST = 0, ST1 = 0, ST2 = 0, STOVMT = 0;
-    i64 VBEZB = 0, VBEZBSO = 0, VERGL = 0, VKV = 0, W1STKL5 = 0, W2STKL5 = 0, W3STKL5 = 0;
-    i64 ZX = 0, ZZX = 0;
-    i64 VFRB = 0, VFRBS1 = 0, VFRBS2 = 0, WVFRB = 0, WVFRBO = 0, WVFRBM = 0;
-    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0, STV = 0, SOLZV = 0,
-        BKV = 0, VKVLZZ = 0, VKVSONST = 0;
+    int lzzLauf_ = 0; // the pay period of the run (MSONST sets LZZ to 1)
 };
 
 } // namespace brenvik

@@ -54,12 +54,26 @@ struct PapJahrBis2004 {
     TarifBis2004 tarif;
 };
 
-class PapBis2004 : public LStModul {
+// Zero at program start and kept between runs; zuruecksetzen() restores
+// the start.
+struct PapBis2004Arbeitsvariablen {
+    // Working variables: cents of the pay period (FVB, ALTE, RE4LZZ,
+    // RE4LZZV), whole euros (Mark) otherwise.
+    i64 FVB = 0, ALTE = 0, RE4LZZ = 0, RE4LZZV = 0;
+    i64 ZRE4 = 0, ZRE4VP = 0, ZTABFB = 0, ZVE = 0, X = 0, ST = 0;
+    i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
+    i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0;
+    Zahl VSP;
+    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0;
+};
+
+class PapBis2004 : public LStModul, private PapBis2004Arbeitsvariablen {
 public:
     explicit PapBis2004(const PapJahrBis2004& j);
     std::string_view name() const override { return j_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
+    void zuruecksetzen() override { static_cast<PapBis2004Arbeitsvariablen&>(*this) = {}; }
 
     // Tariff of the year for one tariff unit.
     i64 tarif(const Zahl& X) const;
@@ -90,15 +104,6 @@ private:
     const PapJahrBis2004& j_;
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
-
-    // Working variables: cents of the pay period (FVB, ALTE, RE4LZZ,
-    // RE4LZZV), whole euros (Mark) otherwise.
-    i64 FVB = 0, ALTE = 0, RE4LZZ = 0, RE4LZZV = 0;
-    i64 ZRE4 = 0, ZRE4VP = 0, ZTABFB = 0, ZVE = 0, X = 0, ST = 0;
-    i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
-    i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0;
-    Zahl VSP;
-    i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0;
 };
 
 } // namespace brenvik

@@ -1,6 +1,7 @@
 #include "PapHilfen2000bis2009.h"
 
 #include "Lohn_Var.h"
+#include "PapRundung.h"
 
 namespace brenvik::alt {
 
@@ -50,21 +51,34 @@ i64 anteil2(i64 jw, int lzz) {
 }
 
 Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r) {
-    const Zahl VSPO = basis * 0.2_z;
+    const Zahl VSPO = r.zwischenwerteAufCent ? pap::abCent(basis * 0.2_z) : basis * 0.2_z;
     const i64 VSPMAX1 = r.VSPMAX1 * kztab, VSPMAX2 = r.VSPMAX2 * kztab;
     const i64 VSPKURZ = r.VSPKURZ * kztab;
     if (krv == 1) {
-        if (VSPO > VSPKURZ) return VSPKURZ;
-        switch (r.kurz) {
-        case AltePauschale::Kurz::genau:
-            return VSPO;
-        case AltePauschale::Kurz::abrunden:
-            return VSPO.trunc();
-        case AltePauschale::Kurz::aufrunden:
-            return (VSPO + 0.99_z).trunc();
+        Zahl VSP = VSPKURZ;
+        if (VSPO <= VSPKURZ) {
+            switch (r.kurz) {
+            case AltePauschale::Kurz::genau:
+                VSP = VSPO;
+                break;
+            case AltePauschale::Kurz::abrunden:
+                VSP = VSPO.trunc();
+                break;
+            case AltePauschale::Kurz::aufrunden:
+                VSP = (VSPO + 0.99_z).trunc();
+                break;
+            case AltePauschale::Kurz::aufCent:
+                VSP = pap::aufCent(VSPO);
+                break;
+            }
         }
+        // The table step stands after the branch on KRV: it applies to the
+        // reduced lump sum too.
+        if (r.schluss == AltePauschale::Schluss::stufe) return abrundenAuf(VSP.trunc(), r.stufe);
+        return VSP;
     }
     Zahl VSPVOR = Zahl(r.VSPVOR * kztab) - basis * 0.16_z;
+    if (r.zwischenwerteAufCent) VSPVOR = pap::abCent(VSPVOR);
     if (VSPVOR < 0) VSPVOR = 0;
     Zahl VSP;
     if (VSPO <= VSPVOR) {
@@ -75,7 +89,7 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
         if (VSPREST > VSPMAX1) {
             VSP += VSPMAX1;
             Zahl haelfte = (VSPREST - VSPMAX1) / 2;
-            VSPREST = r.restAufCent ? AufCentAufrunden(haelfte) : Zahl(AufEuroAufrunden(haelfte));
+            VSPREST = r.restAufCent ? pap::aufCent(haelfte) : Zahl(AufEuroAufrunden(haelfte));
             VSP += VSPREST > VSPMAX2 ? Zahl(VSPMAX2) : VSPREST;
         } else {
             VSP += VSPREST;
@@ -88,6 +102,8 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
         return VSP.trunc();
     case AltePauschale::Schluss::aufrunden:
         return AufEuroAufrunden(VSP);
+    case AltePauschale::Schluss::aufEuro:
+        return pap::aufEuro(VSP);
     }
     return VSP;
 }

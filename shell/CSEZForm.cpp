@@ -32,7 +32,7 @@ std::unique_ptr<TcsEZFormOptions> gOptionen;
 QList<TcsEZForm*> gFormen;
 
 const char* const kFarbeEigenschaft = "brenvikEditFarbe";
-const char* const kHilfeEigenschaft = "HelpContext";
+const char* const kHilfeEigenschaft = "helpContext";
 
 bool optionenAn() {
     return !gOptionen || gOptionen->Enabled();

@@ -44,7 +44,7 @@ QString HilfeSeite(int kontext) {
 }
 
 int HilfeKontext(const QWidget* w) {
-    return w ? w->property("HelpContext").toInt() : 0;
+    return w ? w->property("helpContext").toInt() : 0;
 }
 
 bool HilfeAnzeigen(int Kontext, QWidget* Control) {

@@ -1,6 +1,7 @@
 #include "FrLStBer.h"
 
 #include "BerichtDokument.h"
+#include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -32,64 +33,6 @@ QString q(const std::string& s) {
 }
 std::string s(const QString& t) {
     return t.toStdString();
-}
-
-TKPanel* ueberschrift(const QString& text, TKPanelFormatVorlage vorlage, QWidget* parent) {
-    auto* p = new TKPanel(parent);
-    p->setFormatVorlage(vorlage);
-    p->setLabelText(text);
-    return p;
-}
-
-QLabel* beschriftung(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setMinimumHeight(22);
-    return l;
-}
-
-QLabel* betrag(const char* name, QWidget* parent, bool fett = false) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(120);
-    if (fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
-TKBCurrencyEdit* geldfeld(const char* name, const QString& format, QWidget* parent) {
-    auto* e = new TKBCurrencyEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setDisplayFormat(format);
-    e->setFixedWidth(110);
-    return e;
-}
-
-TKSpinEdit* zahlfeld(const char* name, int von, int bis, int wert, QWidget* parent) {
-    auto* e = new TKSpinEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMinValue(von);
-    e->setMaxValue(bis);
-    e->setValue(wert);
-    return e;
-}
-
-QWidget* gruppe(const QString& titel, QGridLayout*& raster, QWidget* parent) {
-    auto* w = new QWidget(parent);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
-    v->addWidget(ueberschrift(titel, TKPanelFormatVorlage::fvUeberschriftKS3, w));
-    raster = new QGridLayout;
-    raster->setContentsMargins(10, 2, 10, 6);
-    raster->setHorizontalSpacing(8);
-    raster->setVerticalSpacing(4);
-    raster->setColumnStretch(1, 1);
-    v->addLayout(raster);
-    return w;
 }
 
 } // namespace
@@ -247,6 +190,11 @@ QWidget* TFrameLStBerechnung::baueErgebnisse() {
     r->addWidget(lSumme, 5, 0);
     r->addWidget(showSteuer, 5, 1);
     r->addWidget(showSteuerProz, 6, 1);
+    lbAbgelehnt = new QLabel(w);
+    lbAbgelehnt->setObjectName(QStringLiteral("lbAbgelehnt"));
+    lbAbgelehnt->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    lbAbgelehnt->hide();
+    r->addWidget(lbAbgelehnt, 7, 0, 1, 2);
     v->addLayout(r);
     Hinweis_P24b = new QLabel(w);
     Hinweis_P24b->setObjectName(QStringLiteral("Hinweis_P24b"));
@@ -262,19 +210,7 @@ QWidget* TFrameLStBerechnung::baueErgebnisse() {
 }
 
 QWidget* TFrameLStBerechnung::baueBericht() {
-    auto* w = new QWidget(this);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(8, 8, 8, 8);
-    RichEdit1 = new QTextEdit(w);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    btnRTFzu = new QPushButton(QStringLiteral("Schliessen"), w);
-    btnRTFzu->setObjectName(QStringLiteral("btnRTFzu"));
-    btnRTFzu->setEnabled(false);
-    v->addWidget(RichEdit1, 1);
-    v->addWidget(btnRTFzu, 0, Qt::AlignRight);
-    return w;
+    return berichtsansicht(this, RichEdit1, btnRTFzu);
 }
 
 void TFrameLStBerechnung::verbinden() {
@@ -351,19 +287,19 @@ LStEingaben TFrameLStBerechnung::Eingaben() const {
 }
 
 void TFrameLStBerechnung::Berechne() {
-    try {
-        const LStErgebnis r = LohnsteuerBerechnen(Eingaben(), *lv_);
-        showBrutto->setText(q(r.brutto));
-        showLSt->setText(q(r.lohnsteuer));
-        showSolZ->setText(q(r.solz));
-        showKiSt->setText(q(r.kirchensteuer));
-        showSteuer->setText(q(r.summe));
-        if (r.anteil) showSteuerProz->setText(q(*r.anteil));
-        if (r.hinweisSichtbar) Hinweis_P24b->setText(q(r.hinweis).remove(u'\r').trimmed());
-        Hinweis_P24b->setVisible(r.hinweisSichtbar);
-    } catch (...) {
-        // A failed run leaves the previous results on the screen.
-    }
+    // A refused run empties every amount: nothing on the screen may belong
+    // to other inputs than those shown.
+    const LStErgebnis r = LohnsteuerBerechnen(Eingaben(), *lv_);
+    showBrutto->setText(q(r.brutto));
+    showLSt->setText(q(r.lohnsteuer));
+    showSolZ->setText(q(r.solz));
+    showKiSt->setText(q(r.kirchensteuer));
+    showSteuer->setText(q(r.summe));
+    showSteuerProz->setText(r.anteil ? q(*r.anteil) : QString());
+    lbAbgelehnt->setText(q(r.abgelehnt));
+    lbAbgelehnt->setVisible(!r.abgelehnt.empty());
+    if (r.hinweisSichtbar) Hinweis_P24b->setText(q(r.hinweis).remove(u'\r').trimmed());
+    Hinweis_P24b->setVisible(r.hinweisSichtbar);
 }
 
 void TFrameLStBerechnung::Berechnung_als_RTF() {

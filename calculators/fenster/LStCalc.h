@@ -1,42 +1,27 @@
 #pragma once
-// The modal wage-tax window: the toolbar form with print and PDF, the
-// heading strip and the frame.
+// The modal wage-tax window: toolbar strip, heading strip and the frame.
 
-#include "KSymbolleisteCsezForm_2016.h"
-
-#include <QIcon>
-
-class QAction;
+#include "Rechnerfenster.h"
 
 namespace brenvik {
 
-class TBerichtsAusgabe;
 class TFrameLStBerechnung;
 
-class TLohnsteuerBerechnung : public TKSymbolleisteCsezForm_2016 {
+class TLohnsteuerBerechnung : public TRechnerFenster {
     Q_OBJECT
 public:
     static constexpr int kHilfeKontext = 6045;
     explicit TLohnsteuerBerechnung(QWidget* parent = nullptr);
 
     // "Lohnsteuer-Berechnung " + name + " - " + period + " " + year.
-    QString PDFDateiname() const;
+    QString PDFDateiname() const override;
 
     TFrameLStBerechnung* FrameLStBerechnung1;
-    TBerichtsAusgabe* Ausgabe;
-    QAction* acSchliessen;
-    QAction* acHilfe;
-    QAction* acDrucken;
-    QAction* acPDF;
-    QAction* acPDFAnzeigen;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    void FormCreate();
-
-    bool betreten_ = false;
+    void Berechnung_als_RTF() override;
+    QTextEdit* RichEdit1() const override;
+    void betreten() override;
 };
 
 // The open window, or nullptr.

@@ -22,4 +22,8 @@ using Bericht = std::vector<Berichtszeile>;
 // The report's lines joined by newlines, as `--format text` prints them.
 std::string BerichtAlsText(const Bericht& b);
 
+// The text padded on the left with blanks to `breite` characters, so that
+// amounts in a fixed-width font line up at their right edge.
+std::string BerichtsSpalte(const std::string& text, std::size_t breite);
+
 } // namespace brenvik

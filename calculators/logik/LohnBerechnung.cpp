@@ -14,15 +14,19 @@ namespace {
 Zahl cent(std::int64_t c) {
     return Zahl::bruch(c, 100);
 }
-Cent centVon(const Zahl& euro, const char* feld) {
-    return alsCent((euro * 100).trunc(), feld);
-}
 
-int strengeJahreszahl(const std::string& text) {
-    long long j;
-    if (!ganzzahlAusText(text, j) || j < INT32_MIN || j > INT32_MAX)
-        throw std::invalid_argument("Jahr ist keine Zahl");
-    return int(j);
+// A record field of the run that an amount does not fit, by its name.
+struct FeldZuKlein : std::overflow_error {
+    explicit FeldZuKlein(const char* f) : std::overflow_error(f), feld(f) {}
+    std::string feld;
+};
+
+Cent centVon(const Zahl& euro, const char* feld, int faktor = 1) {
+    try {
+        return alsCent((euro * 100).trunc() * faktor, feld);
+    } catch (const std::overflow_error&) {
+        throw FeldZuKlein(feld);
+    }
 }
 } // namespace
 
@@ -31,16 +35,33 @@ Zahl Lohnabrechnung::kirchensteuer(const Zahl& satz, Cent basis) {
 }
 
 void Lohnabrechnung::rechnen() {
-    try {
-        nettoLohn();
-    } catch (const std::exception&) {
-        // as on the screen: a failed run leaves the previous results
+    ablehnung_ = pruefen();
+    if (!ablehnung_) {
+        try {
+            nettoLohn();
+            return;
+        } catch (const FeldZuKlein& f) {
+            ablehnung_ = ueberlauf(f.feld);
+        } catch (const std::overflow_error&) {
+            // inside a year module: the amounts as a whole are too large
+            ablehnung_ = ueberlauf({});
+        } catch (const std::exception& e) {
+            ablehnung_ =
+                LohnAblehnung{{}, std::string("Berechnung nicht m\u00F6glich: ") + e.what()};
+        }
     }
+    // No amount of an earlier run stays beside inputs it does not belong to.
+    Anzeige leer;
+    leer.sichtbar[std::size_t(Zeile::Bruttolohn)] = true;
+    leer.sichtbar[std::size_t(Zeile::Abzuege)] = modus_ != 3;
+    leer.sichtbar[std::size_t(Zeile::cbAG)] = true;
+    leer.sichtbar[std::size_t(Zeile::Arbeitgeber)] = haken(Ein::cbAG);
+    anzeige_ = std::move(leer);
 }
 
 void Lohnabrechnung::nettoLohn() {
     LohnVar& lv = lv_;
-    int y = strengeJahreszahl(roh(Ein::edJahr));
+    int y = jahrOderNull();
     int stkl = int(StrToBetrag(roh(Ein::edStKl)).trunc());
     lv.STKL = byte(stkl < 1 ? 1 : stkl > 6 ? 6 : stkl);
     lv.ZKF = StrToBetrag(roh(Ein::edKFB));
@@ -54,7 +75,7 @@ void Lohnabrechnung::nettoLohn() {
         long long n;
         if (g.empty())
             lv.AJAHR = 65;
-        else if (ganzzahlAusText(g, n) && n >= 1900 && n <= 2024)
+        else if (ganzzahlAusText(g, n) && n >= 1900 && n <= letztesJahr())
             lv.AJAHR = int(n) + 65;
     }
     bool beamter = gewaehlt(Ein::cbBeamter), keineSV = gewaehlt(Ein::cbNoSV);
@@ -63,9 +84,9 @@ void Lohnabrechnung::nettoLohn() {
 
     LohnVarReset(lv);
     lv.LZZ = 2;
-    Cent frei = centVon(StrToBetrag(roh(Ein::edFrei)), "WFUNDF");
-    lv.WFUNDF = lv.LZZFREIB = frei;
-    lv.JFREIB = alsCent(std::int64_t(frei) * 12, "JFREIB");
+    Zahl frei = StrToBetrag(roh(Ein::edFrei));
+    lv.WFUNDF = lv.LZZFREIB = centVon(frei, "WFUNDF");
+    lv.JFREIB = centVon(frei, "JFREIB", 12);
 
     lv.Region = roh(Ein::edRegion);
     lv.KV_Satz = kvSatz();
@@ -88,8 +109,8 @@ void Lohnabrechnung::nettoLohn() {
         if (!privat()) {
             lv.PKV = 0;
         } else {
-            std::int64_t pkpv = ((betrag(Ein::edKV) + betrag(Ein::edPV)) * 100).trunc();
-            lv.PKPV = alsCent(pkpv < 0 ? 0 : pkpv, "PKPV");
+            Zahl pkpv = betrag(Ein::edKV) + betrag(Ein::edPV);
+            lv.PKPV = centVon(pkpv < 0 ? Zahl(0) : pkpv, "PKPV");
             lv.PKV = betrag(Ein::agKV) + betrag(Ein::agPV) > 0 ? 2 : 1;
         }
         if (y > 2014) lv.KVZ = StrToBetrag(roh(Ein::prozKVbes));
@@ -141,7 +162,7 @@ void Lohnabrechnung::nettoBruttoSuche() {
     Zahl p = dvPauschalbetrag();
     Zahl kiSt = StrToBetrag(roh(Ein::edKiSt));
     // The month, year and limits of this run, not of the previous one.
-    int jahr = strengeJahreszahl(roh(Ein::edJahr));
+    int jahr = jahrOderNull();
     lv.Monat = monat();
     lv.Jahr = jahr;
     lv.Einmalzahlung = 0;
@@ -177,7 +198,7 @@ void Lohnabrechnung::berechne(Anzeige& a) {
     lv.Jahreslohn_ohne_EZ = betrag(Ein::edEZ_Jahr);
     lv.JRE4 = centVon(lv.Jahreslohn_ohne_EZ, "JRE4");
     lv.Monat = monat();
-    lv.Jahr = strengeJahreszahl(roh(Ein::edJahr));
+    lv.Jahr = jahrOderNull();
     long long tage;
     lv.Entgelt_Vormonate = betrag(Ein::edEntgelt1);
     lv.SV_Tage_Jahr =
@@ -292,6 +313,7 @@ void Lohnabrechnung::berechne(Anzeige& a) {
     }
 
     a.sichtbar[std::size_t(Zeile::Bruttolohn)] = true;
+    a.sichtbar[std::size_t(Zeile::Abzuege)] = modus_ != 3;
     a.sichtbar[std::size_t(Zeile::cbAG)] = true;
     a.sichtbar[std::size_t(Zeile::Arbeitgeber)] = haken(Ein::cbAG);
     a.sichtbar[std::size_t(Zeile::DavonKV)] = davonKV_ && haken(Ein::cbAG);

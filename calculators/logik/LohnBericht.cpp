@@ -1,6 +1,6 @@
-// The printable report (Berechnung_als_RTF) as plain text lines; tabs
-// separate the columns, amounts are the shown captions right-aligned in 12
-// characters.
+// The printable report (Berechnung_als_RTF): lines with the fonts and tab
+// stops of the statement; amounts are the shown captions right-aligned in
+// 12 characters.
 
 #include "Lohnabrechnung.h"
 
@@ -17,73 +17,104 @@ std::string rechts(const std::string& s) {
     std::size_t n = zeichen(s);
     return n >= 12 ? s : std::string(12 - n, ' ') + s;
 }
+
+const std::string kTitelSchrift = "MS Sans Serif";
+const std::string kBetragSchrift = "Courier New";
+const std::vector<int> kKopfTabs{30, 100, 350, 400, 550};
+// The second stop moves to 31: a caption longer than the first column runs
+// on to the amount columns at 350 and 550.
+const std::vector<int> kBetragTabs{30, 31, 350, 400, 550};
+
+Berichtszeile ueberschrift(std::string text) {
+    return {std::move(text), true, 14, true, kTitelSchrift, kKopfTabs};
+}
+Berichtszeile kopf(std::string text) {
+    return {std::move(text), false, 12, true, kTitelSchrift, kKopfTabs};
+}
+Berichtszeile zeile(std::string text, bool fett) {
+    return {std::move(text), false, 10, fett, kBetragSchrift, kBetragTabs};
+}
 } // namespace
 
-std::vector<std::string> Lohnabrechnung::bericht() const {
-    std::vector<std::string> z;
-    auto betragZeile = [&](std::string_view text, Erg e) {
-        z.push_back(std::string(text) + rechts(caption(e)));
+Bericht Lohnabrechnung::bericht() const {
+    Bericht b;
+    auto betragZeile = [&](std::string_view text, Erg e, bool fett) {
+        b.push_back(zeile(std::string(text) + rechts(caption(e)), fett));
     };
+    auto leer = [&](bool fett) { b.push_back(zeile({}, fett)); };
     std::string einmalText = roh(Ein::edTextEZ).empty() ? "Einmalzahlung" : roh(Ein::edTextEZ);
 
-    z.emplace_back();
-    z.emplace_back(titel());
-    if (!roh(Ein::edName).empty()) z.push_back("\tName:\t" + roh(Ein::edName));
-    z.push_back("\tZeitraum:\t" + roh(Ein::cbMonat) + " " + roh(Ein::edJahr));
-    z.push_back("\tSteuerklasse: " + roh(Ein::edStKl) + " / " + roh(Ein::edKFB) + " Kind(er)");
-    z.emplace_back();
+    b.push_back(ueberschrift({}));
+    b.push_back(ueberschrift(std::string(titel())));
+    if (!roh(Ein::edName).empty()) b.push_back(kopf("\tName:\t" + roh(Ein::edName)));
+    b.push_back(kopf("\tZeitraum:\t" + roh(Ein::cbMonat) + " " + roh(Ein::edJahr)));
+    b.push_back(
+        kopf("\tSteuerklasse: " + roh(Ein::edStKl) + " / " + roh(Ein::edKFB) + " Kind(er)"));
+    b.push_back(kopf({}));
 
-    betragZeile("\tBruttolohn\t\t\t", Erg::showBrutto);
-    z.emplace_back();
+    if (ablehnung_) {
+        b.push_back(zeile("\t" + ablehnung_->text, true));
+        leer(true);
+        return b;
+    }
+
+    betragZeile("\tBruttolohn\t\t\t", Erg::showBrutto, true);
+    leer(true);
     if (anzeige_.einmalzahlung > 0) {
-        betragZeile("\t" + einmalText + "\t\t\t", Erg::showEinmal);
-        z.emplace_back();
+        betragZeile("\t" + einmalText + "\t\t\t", Erg::showEinmal, true);
+        leer(true);
     }
-    betragZeile("\t Lohnsteuer\t", Erg::showLSt);
-    betragZeile("\t Solidarit\u00E4tszuschlag\t", Erg::showSolZ);
-    betragZeile("\t Kirchensteuer\t", Erg::showKiSt);
-    betragZeile("\t Summe Steuerabz\u00FCge\t\t\t", Erg::showSteuer);
-    z.emplace_back();
+    betragZeile("\t Lohnsteuer\t", Erg::showLSt, false);
+    betragZeile("\t Solidarit\u00E4tszuschlag\t", Erg::showSolZ, false);
+    betragZeile("\t Kirchensteuer\t", Erg::showKiSt, false);
+    betragZeile("\t Summe Steuerabz\u00FCge\t\t\t", Erg::showSteuer, true);
+    leer(true);
 
-    betragZeile("\t Renten-Versicherung\t", Erg::showRV);
+    betragZeile("\t Renten-Versicherung\t", Erg::showRV, false);
     if (!privat()) {
-        betragZeile("\t Kranken-Versicherung\t", Erg::showKV);
-        betragZeile("\t Pflege-Versicherung\t", Erg::showPV);
+        betragZeile("\t Kranken-Versicherung\t", Erg::showKV, false);
+        betragZeile("\t Pflege-Versicherung\t", Erg::showPV, false);
     }
-    betragZeile("\t Arbeitslosen-Versicherung\t", Erg::showAV);
-    betragZeile("\t Summe Sozialversicherung\t\t\t", Erg::showSV);
-    z.emplace_back();
-    betragZeile("\tNettolohn\t\t\t", Erg::showNetto);
-    z.emplace_back();
+    betragZeile("\t Arbeitslosen-Versicherung\t", Erg::showAV, false);
+    betragZeile("\t Summe Sozialversicherung\t\t\t", Erg::showSV, true);
+    leer(true);
+    betragZeile("\tNettolohn\t\t\t", Erg::showNetto, true);
+    leer(true);
 
     if (modus_ != 3) {
-        betragZeile("\t abzgl. VWL-Zahlung durch den AG\t", Erg::showVWLZahlung);
-        if (dvEingetragen()) betragZeile("\t abzgl. Direktversicherung\t", Erg::showDVers);
-        betragZeile("\t abzgl. Sachbez\u00FCge\t", Erg::showSB);
+        betragZeile("\t abzgl. VWL-Zahlung durch den AG\t", Erg::showVWLZahlung, false);
+        if (dvEingetragen()) betragZeile("\t abzgl. Direktversicherung\t", Erg::showDVers, false);
+        betragZeile("\t abzgl. Sachbez\u00FCge\t", Erg::showSB, false);
         if (privat()) {
-            betragZeile("\t abzgl. KV-/PV-Beitrag\t", Erg::showKVpriv);
-            betragZeile("\t zzgl. KV-/PV-Beitrag\t", Erg::showKVag);
+            betragZeile("\t abzgl. KV-/PV-Beitrag\t", Erg::showKVpriv, false);
+            betragZeile("\t zzgl. KV-/PV-Beitrag\t", Erg::showKVag, false);
         }
     }
-    z.emplace_back();
-    betragZeile("\tAuszahlung\t\t\t", Erg::showAuszahlung);
-    z.emplace_back();
+    leer(false);
+    betragZeile("\tAuszahlung\t\t\t", Erg::showAuszahlung, true);
+    leer(true);
 
     if (haken(Ein::cbAG)) {
-        z.emplace_back();
-        z.emplace_back();
-        z.emplace_back("Arbeitgeber");
-        betragZeile("\tBruttolohn\t\t\t", Erg::showBrutto);
+        leer(true);
+        b.push_back(ueberschrift({}));
+        b.push_back(ueberschrift("Arbeitgeber"));
+        betragZeile("\tBruttolohn\t\t\t", Erg::showBrutto, false);
         if (!ignoriert(Ein::edEZ) && !roh(Ein::edEZ).empty())
-            betragZeile("\t" + einmalText + "\t\t\t", Erg::showEinmal);
-        if (dvEingetragen()) betragZeile("\t Pauschale Lohnsteuer des AG\t\t\t", Erg::showLStAG);
-        betragZeile("\tAG-Anteil Sozialversicherung\t\t\t", Erg::showSVAG);
-        z.emplace_back();
-        betragZeile("\tGesamt-Aufwand Arbeitgeber\t\t\t", Erg::showAG);
-        z.emplace_back();
+            betragZeile("\t" + einmalText + "\t\t\t", Erg::showEinmal, false);
+        if (dvEingetragen())
+            betragZeile("\t Pauschale Lohnsteuer des AG\t\t\t", Erg::showLStAG, false);
+        betragZeile("\tAG-Anteil Sozialversicherung\t\t\t", Erg::showSVAG, false);
+        leer(false);
+        betragZeile("\tGesamt-Aufwand Arbeitgeber\t\t\t", Erg::showAG, true);
+        leer(true);
     }
-    z.emplace_back();
-    return z;
+    leer(false);
+    return b;
+}
+
+std::string Lohnabrechnung::pdfDateiname() const {
+    return "Lohnabrechnung " + text(Ein::edName) + " - " + text(Ein::cbMonat) + " " +
+           text(Ein::edJahr);
 }
 
 } // namespace brenvik

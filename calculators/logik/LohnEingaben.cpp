@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 7> kKinder{"Kinderlos (PV erh\u00F6ht)",
                                                   "3 Kinder",
                                                   "4 Kinder",
                                                   "5 oder mehr Kinder"};
+constexpr std::array<std::string_view, 2> kReiter{"Monatslohn", "Einmalzahlungen"};
 
 // Case-insensitive for ASCII; umlauts must match as written.
 bool gleich(std::string_view a, std::string_view b) {
@@ -55,6 +56,8 @@ std::span<const std::string_view> auswahlEintraege(Ein e) {
         return kRegionen;
     case Ein::edKinderZahl:
         return kKinder;
+    case Ein::PageControl1:
+        return kReiter;
     default:
         return {};
     }

@@ -60,7 +60,8 @@ namespace brenvik {
     X(edM2, Text, 0, "")                                                                           \
     X(edT2, Text, 0, "")                                                                           \
     X(edSVT2, Text, 0, "")                                                                         \
-    X(edEntgelt2, Text, 0, "")
+    X(edEntgelt2, Text, 0, "")                                                                     \
+    X(PageControl1, Auswahl, 0, "Monatslohn") /* the tab shown */
 
 enum class Ein {
 #define BRENVIK_EIN(name, art, gruppe, start) name,

@@ -1,6 +1,9 @@
 #include "LohnFormat.h"
 
+#include "Lohn_Var.h"
+
 #include <charconv>
+#include <cstdint>
 
 namespace brenvik {
 
@@ -34,6 +37,35 @@ std::string formatProzent(const Zahl& x) {
     s += formatZahl(x, 2, false);
     s += " %)";
     return s;
+}
+
+Zahl hoechstbetrag() {
+    return Zahl::bruch(INT32_MAX, 100);
+}
+
+bool betragZuGross(std::string_view text) {
+    // StrToBetrag's reading: every '.' dropped, blanks around, one decimal
+    // comma, an optional sign.
+    std::string t;
+    for (char c : text)
+        if (c != '.') t += c;
+    std::size_t a = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
+    if (a == std::string::npos) return false;
+    std::string_view s(t.data() + a, e - a + 1);
+    if (s.front() == '+' || s.front() == '-') s.remove_prefix(1);
+    bool ziffer = false, komma = false;
+    for (char c : s) {
+        if (c >= '0' && c <= '9')
+            ziffer = true;
+        else if (c == ',' && !komma)
+            komma = true;
+        else
+            return false; // no number: counts as 0
+    }
+    if (!ziffer) return false;
+    Zahl z;
+    if (!Zahl::ausText(std::string_view(t.data() + a, e - a + 1), z)) return true;
+    return z > hoechstbetrag() || z < -hoechstbetrag();
 }
 
 bool ganzzahlAusText(std::string_view text, long long& out) {

@@ -18,6 +18,14 @@ inline std::string formatBetrag(const Zahl& x) {
 // "(" + "0.00" + " %)": 12.345 -> "(12,35 %)".
 std::string formatProzent(const Zahl& x);
 
+// The largest amount the calculation record holds: 2^31 - 1 cents,
+// 21.474.836,47.
+Zahl hoechstbetrag();
+// Whether an amount text is a number (as StrToBetrag reads it) that the
+// calculation cannot hold: more digits than a Zahl takes, or above
+// hoechstbetrag() in either direction. Texts that are no number are not.
+bool betragZuGross(std::string_view text);
+
 // Whole number in a strict decimal text (optional sign, digits only).
 bool ganzzahlAusText(std::string_view text, long long& out);
 

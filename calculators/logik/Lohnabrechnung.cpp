@@ -3,18 +3,16 @@
 
 #include "Lohnabrechnung.h"
 
+#include "Jahresauswahl.h"
 #include "LohnFormat.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace brenvik {
 
 namespace {
-int jahrVon(int modus) {
-    return modus == 3 ? 2003 : 2000;
-}
-constexpr int kJahrBis = 2024;
+// The reduced-contribution zone of the low-wage mode begins in April 2003.
+constexpr int kNiedriglohnAb = 2003;
 const std::string kAus = "0";
 
 std::string getrimmt(std::string_view s) {
@@ -26,20 +24,13 @@ std::string getrimmt(std::string_view s) {
 }
 } // namespace
 
-Lohnabrechnung::Datum Lohnabrechnung::heute() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1};
-}
-
 Lohnabrechnung::Lohnabrechnung(LohnVar& lv, int modus, Datum start)
     : lv_(lv), modus_(modus < 1 || modus > 3 ? 1 : modus) {
     for (std::size_t i = 0; i < kEingaben; ++i)
         ein_[i] = std::string(eingabeInfos()[i].start);
     // Opening: current year within the field's range, current month with
     // December giving January.
-    int jahr = std::clamp(start.jahr, jahrVon(modus_), kJahrBis);
+    int jahr = std::clamp(start.jahr, jahrVon(), jahrBis());
     ein_[std::size_t(Ein::edJahr)] = std::to_string(jahr);
     int m = start.monat >= 1 && start.monat <= 11 ? start.monat : 1;
     ein_[std::size_t(Ein::cbMonat)] =
@@ -47,6 +38,14 @@ Lohnabrechnung::Lohnabrechnung(LohnVar& lv, int modus, Datum start)
     letztesJahr_ = jahr;
     jahrGeaendert(jahr);
     meldung_.clear();
+}
+
+int Lohnabrechnung::jahrVon() const {
+    return modus_ == 3 ? std::max(kNiedriglohnAb, erstesJahr()) : erstesJahr();
+}
+
+int Lohnabrechnung::jahrBis() const {
+    return letztesJahr();
 }
 
 std::string_view Lohnabrechnung::titel() const {
@@ -91,6 +90,13 @@ void Lohnabrechnung::setzeMonat(int m) {
 }
 
 void Lohnabrechnung::setze(Ein e, std::string_view text) {
+    tippe(e, text);
+    std::string m = meldung_;
+    verlasse(e);
+    if (meldung_.empty()) meldung_ = std::move(m);
+}
+
+void Lohnabrechnung::tippe(Ein e, std::string_view text) {
     const EingabeInfo& i = info(e);
     meldung_.clear();
     std::string& wert = ein_[std::size_t(e)];
@@ -119,31 +125,25 @@ void Lohnabrechnung::setze(Ein e, std::string_view text) {
 
     switch (e) {
     case Ein::edJahr: {
-        long long j;
-        if (ganzzahlAusText(getrimmt(wert), j)) {
-            int neu = int(std::clamp<long long>(j, jahrVon(modus_), kJahrBis));
-            wert = std::to_string(neu);
+        // Only a year the field offers is a change of year: the texts on the
+        // way to it ("2", "20", "200") convert nothing.
+        int neu = jahrOderNull();
+        if (neu >= jahrVon() && neu <= jahrBis()) {
             jahrGeaendert(letztesJahr_);
             letztesJahr_ = neu;
         }
         break;
     }
     case Ein::cbMonat:
-        if (modus_ == 3 && jahrOderNull() == 2003 && monat() <= 3)
+        if (modus_ == 3 && jahrOderNull() == kNiedriglohnAb && monat() <= 3)
             meldung_ = "Die neue Berechnung gilt erst ab April 2003.";
         break;
-    case Ein::edStKl: {
-        // a spin field of 1 to 6: a number outside is pulled into the range
-        long long k;
-        if (ganzzahlAusText(getrimmt(wert), k)) wert = std::to_string(std::clamp(k, 1LL, 6LL));
-        kinderGeaendert();
-        break;
-    }
+    case Ein::edStKl:
     case Ein::edKFB:
         kinderGeaendert();
         break;
     case Ein::cbNoSV:
-        if (text == "1") setze(Ein::rbFrei, "1");
+        if (text == "1") tippe(Ein::rbFrei, "1");
         break;
     case Ein::edM1:
     case Ein::edT1:
@@ -153,12 +153,24 @@ void Lohnabrechnung::setze(Ein e, std::string_view text) {
     case Ein::edT2:
         tageGeaendert(Ein::edM2, Ein::edT2, Ein::edSVT2);
         break;
-    case Ein::Geburtsjahr:
-        geburtsjahrVervollstaendigen();
+    case Ein::PageControl1:
+        reiterGewechselt();
         break;
     default:
         break;
     }
+}
+
+void Lohnabrechnung::verlasse(Ein e) {
+    meldung_.clear();
+    if (e == Ein::Geburtsjahr) geburtsjahrVervollstaendigen();
+}
+
+// PageControl1Change: the one-off tab only in the gross-to-net mode and from
+// 2002; otherwise the first tab comes back with a message.
+void Lohnabrechnung::reiterGewechselt() {
+    if (roh(Ein::PageControl1) == auswahlEintraege(Ein::PageControl1)[1])
+        meldung_ = einmalzahlungBelegen(false);
 }
 
 // edJahrChange: Deutsche Mark and euro between 2001 and 2002, then the year
@@ -171,14 +183,16 @@ void Lohnabrechnung::jahrGeaendert(int altesJahr) {
         for (Ein f : {Ein::Eingabe, Ein::SB, Ein::VWL, Ein::VWL_AG, Ein::edFrei, Ein::edKV,
                       Ein::edPV, Ein::agKV, Ein::agPV}) {
             std::string& t = ein_[std::size_t(f)];
-            if (t.empty()) continue;
+            // An amount the calculation cannot hold stays as typed; the run
+            // refuses it.
+            if (t.empty() || betragZuGross(t)) continue;
             Zahl z = StrToBetrag(t);
             z = zuEuro ? DMToEuro(z) : EuroToDM(z);
             t = f == Ein::edFrei ? formatZahl(z, 0, true) : formatBetrag(z);
         }
     }
     // Below 2005 there is no "DV ab 2005"; the annual limit is the regime then.
-    if (jahr < 2005 && haken(Ein::rbDV_ab2005)) setze(Ein::rbDV_anno, "1");
+    if (jahr < 2005 && haken(Ein::rbDV_ab2005)) tippe(Ein::rbDV_anno, "1");
 }
 
 // KinderChange: child allowances imply children for the care insurance.
@@ -192,14 +206,14 @@ void Lohnabrechnung::tageGeaendert(Ein monate, Ein tage, Ein summe) {
     std::string& mt = ein_[std::size_t(monate)];
     std::string& tt = ein_[std::size_t(tage)];
     if (!ganzzahlAusText(mt, m)) m = 0;
-    if (m > 12) {
-        m = 12;
+    if (m > 12 || m < 0) {
+        m = m < 0 ? 0 : 12;
         mt = std::to_string(m);
     }
     if (tt.empty()) tt = kAus;
     if (!ganzzahlAusText(tt, t)) t = 0;
-    if (t > 30) {
-        t = 30;
+    if (t > 30 || t < 0) {
+        t = t < 0 ? 0 : 30;
         tt = std::to_string(t);
     }
     ein_[std::size_t(summe)] = std::to_string(std::min<long long>(m * 30 + t, 360));
@@ -222,9 +236,16 @@ std::string Lohnabrechnung::einmalzahlungBelegen(bool immer) {
         meldung_ = "Zurzeit nur in der \u00B4normalen\u00B4 Bruttolohn-Berechnung verf\u00FCgbar";
     else if (jahrOderNull() < 2002)
         meldung_ = "Erst ab dem Jahr 2002 verf\u00FCgbar";
-    if (!meldung_.empty()) return meldung_;
+    if (!meldung_.empty()) {
+        ein_[std::size_t(Ein::PageControl1)] = std::string(auswahlEintraege(Ein::PageControl1)[0]);
+        return meldung_;
+    }
 
-    Zahl g = StrToBetrag(edRE4_);
+    // the hidden gross field edRE4 of the inputs as they stand now
+    Zahl g = 0;
+    if (!betragZuGross(roh(Ein::Eingabe)) && !betragZuGross(roh(Ein::SB)) &&
+        !betragZuGross(roh(Ein::VWL_AG)))
+        g = betrag(Ein::Eingabe) + betrag(Ein::SB) + betrag(Ein::VWL_AG);
     int k = monat() - 1;
     auto vorschlagen = [&](Ein feld, const Zahl& wert, std::string& letzter) {
         std::string& t = ein_[std::size_t(feld)];
@@ -303,6 +324,7 @@ bool Lohnabrechnung::eingabeSichtbar(Ein e) const {
     int j = jahrOderNull();
     switch (e) {
     case Ein::edKinderZahl:
+        return j >= 2005;
     case Ein::rbDV_ab2005:
         return j >= 2005 && !ignoriert(Ein::DVers);
     case Ein::Geburtsjahr:
@@ -324,8 +346,10 @@ bool Lohnabrechnung::eingabeSichtbar(Ein e) const {
         return monat() <= 3 && !ignoriert(e);
     case Ein::rbDV_anno:
     case Ein::rbDV_mtl:
+        return !ignoriert(Ein::DVers);
     case Ein::rbGesetz:
-        return !ignoriert(Ein::DVers) || e == Ein::rbGesetz;
+        // alone it offers no choice: shown where "privat:" is
+        return !ignoriert(Ein::rbFrei);
     default:
         return !ignoriert(e);
     }

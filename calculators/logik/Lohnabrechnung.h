@@ -4,30 +4,40 @@
 // caption, conditional line, note and report line the screen shows. A window
 // binds its controls to the names here and calls rechnen() after a change.
 
+#include "Berichtszeile.h"
 #include "LohnEingaben.h"
 #include "LohnErgebnisse.h"
 #include "Lohn_Var.h"
+#include "Stichtag.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brenvik {
 
+// Why a run was refused: the input that cannot be computed and the one line
+// the result column shows instead of amounts.
+struct LohnAblehnung {
+    std::string eingabe; // component name(s), e.g. "edKiSt" or "Eingabe+SB+VWL_AG+DVers"
+    std::string text;    // e.g. "Betrag zu groß für die Berechnung (Sachbezüge)"
+};
+
 class Lohnabrechnung {
 public:
-    struct Datum {
-        int jahr;
-        int monat; // 1..12
-    };
-    static Datum heute();
+    using Datum = Stichtag;
+    static Datum heute() { return brenvik::heute(); }
 
     // modus: 1 gross to net, 2 net to gross, 3 low-wage jobs. The start
     // values are those of a freshly opened window on the day `start`.
     Lohnabrechnung(LohnVar& lv, int modus, Datum start = heute());
 
     int modus() const { return modus_; }
+    // The years the year field offers in this mode.
+    int jahrVon() const;
+    int jahrBis() const;
     // "Brutto -> Netto - Berechnung", ...
     std::string_view titel() const;
     // Label of Eingabe: "&Brutto-Monats-Lohn" or "&Netto-Monats-Lohn".
@@ -37,10 +47,14 @@ public:
     // Hint of prozKVbes for the year.
     std::string_view zusatzbeitragHinweis() const;
 
-    // Sets an input as typed or chosen (combo boxes by item text, ticks and
-    // radio buttons "1"/"0") and runs the control's own change handler
-    // (year adaptation, Deutsche Mark conversion, SV days, ...). Throws
-    // UnbekannteEingabe or UngueltigeEingabe. Does not calculate.
+    // A change of the control as the user types or chooses (combo boxes by
+    // item text, ticks and radio buttons "1"/"0"), with the control's change
+    // handler (year adaptation, Deutsche Mark conversion, SV days, tab rule,
+    // ...). Throws UnbekannteEingabe or UngueltigeEingabe. Does not calculate.
+    void tippe(Ein e, std::string_view text);
+    // The control loses the focus (the year of birth is completed).
+    void verlasse(Ein e);
+    // Typed and left: tippe and verlasse.
     void setze(std::string_view name, std::string_view text);
     void setze(Ein e, std::string_view text);
     void setzeHaken(Ein e, bool an) { setze(e, an ? "1" : "0"); }
@@ -51,7 +65,7 @@ public:
     bool haken(Ein e) const { return ein_[std::size_t(e)] == "1"; }
     bool eingabeSichtbar(Ein e) const;
     bool eingabeAktiv(Ein e) const;
-    // Message box text of the last setze or einmalzahlungBelegen ("" none).
+    // Message box text of the last change ("" none).
     const std::string& meldung() const { return meldung_; }
 
     // Opening the one-off tab: fills the annual proposals; returns the
@@ -60,9 +74,12 @@ public:
     void davonKVZeigen(bool an) { davonKV_ = an; }
     void einmalspaltenZeigen(bool an) { einmalspalten_ = an; }
 
-    // NettoLohn and Berechne. A run that fails (a year that is no number, an
-    // overflow) changes no caption.
+    // NettoLohn and Berechne. Inputs that cannot be computed (a year outside
+    // the field's range, an amount beyond the record, a negative amount, a
+    // church-tax rate or tax class outside its field) refuse the run: every
+    // caption is emptied and ablehnung() says why.
     void rechnen();
+    const std::optional<LohnAblehnung>& ablehnung() const { return ablehnung_; }
 
     const std::string& caption(Erg e) const { return anzeige_.caption[std::size_t(e)]; }
     bool sichtbar(Zeile z) const { return anzeige_.sichtbar[std::size_t(z)]; }
@@ -76,8 +93,10 @@ public:
     // The hidden gross field edRE4 of the last run.
     const std::string& bruttoFeld() const { return edRE4_; }
 
-    // The report (Berechnung_als_RTF) as plain text lines with tabs.
-    std::vector<std::string> bericht() const;
+    // The printable report (Berechnung_als_RTF) with its fonts and tab stops.
+    Bericht bericht() const;
+    // Proposed name of its PDF file ("Lohnabrechnung Meier - März 2024").
+    std::string pdfDateiname() const;
 
     LohnVar& record() { return lv_; }
 
@@ -109,7 +128,10 @@ private:
     void kinderGeaendert();
     void tageGeaendert(Ein monate, Ein tage, Ein summe);
     void geburtsjahrVervollstaendigen();
+    void reiterGewechselt();
 
+    std::optional<LohnAblehnung> pruefen() const;
+    LohnAblehnung ueberlauf(const std::string& feld) const;
     void nettoLohn();
     void nettoBruttoSuche();
     void berechne(Anzeige& a);
@@ -128,6 +150,7 @@ private:
     std::string edBAL_, edRE4_;
     int suchlaeufe_ = 0;
     Anzeige anzeige_;
+    std::optional<LohnAblehnung> ablehnung_;
 };
 
 } // namespace brenvik

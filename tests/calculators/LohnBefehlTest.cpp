@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -53,4 +54,33 @@ TEST(LohnBefehl, FehlerOhneAusgabe) {
     Ergebnis null = lohn({"edJahr=2024", "Eingabe=viel"});
     EXPECT_EQ(null.code, 0);
     EXPECT_NE(null.out.find("\"showBrutto\": \"0,00 \u20AC\""), std::string::npos);
+}
+
+// A case that cannot be computed exits 1 and names the input; nothing is
+// printed as if it were a statement.
+TEST(LohnBefehl, AbgelehnteFaelleMitCode1) {
+    struct Fall {
+        std::vector<std::string> args;
+        const char* eingabe;
+    };
+    for (const Fall& f :
+         {Fall{{"Eingabe=21.474.837"}, "'Eingabe'"},
+          Fall{{"Eingabe=123456789012345678901234567890123"}, "'Eingabe'"},
+          Fall{{"edJahr=abc"}, "'edJahr'"}, Fall{{"edKiSt=10000"}, "'edKiSt'"},
+          Fall{{"edKiSt=-9"}, "'edKiSt'"}, Fall{{"Eingabe=-3000"}, "'Eingabe'"},
+          Fall{{"--format", "text", "SB=-1"}, "'SB'"},
+          Fall{{"--modus", "2", "Eingabe=20.000.000"}, "'Eingabe'"},
+          Fall{{"edJahr=2001", "Eingabe=99999999999999999999", "edJahr=2002"}, "'Eingabe'"}}) {
+        std::vector<std::string> args{"edJahr=2024", "Eingabe=3000"};
+        args.insert(args.end(), f.args.begin(), f.args.end());
+        Ergebnis r = lohn(args);
+        EXPECT_EQ(r.code, 1) << f.args.back();
+        EXPECT_EQ(r.out, "") << f.args.back();
+        EXPECT_NE(r.err.find(std::string("input ") + f.eingabe + " refused: "), std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    Ergebnis hilfe = lohn({"--help"});
+    EXPECT_NE(hilfe.out.find("Exit codes:\n  0 "), std::string::npos);
+    EXPECT_NE(hilfe.out.find("\n  1  the inputs cannot be computed"), std::string::npos);
 }

@@ -4,6 +4,7 @@
 #include "LohnFormat.h"
 #include "Lohnabrechnung.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +21,14 @@ inline Lohnabrechnung lauf(LohnVar& lv, int modus, const Eingaben& e,
         l.setze(name, text);
     l.rechnen();
     return l;
+}
+
+// The texts of the report's lines.
+inline std::vector<std::string> berichtTexte(const Lohnabrechnung& l) {
+    std::vector<std::string> t;
+    for (const Berichtszeile& z : l.bericht())
+        t.push_back(z.text);
+    return t;
 }
 
 // The amount of a caption in either currency.

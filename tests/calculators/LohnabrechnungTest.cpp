@@ -124,7 +124,7 @@ TEST(Lohnabrechnung, PrivatVersichertUndZurueck) {
     EXPECT_EQ(l.caption(Erg::showSVAG), "543,00 \u20AC");
     EXPECT_EQ(betrag(l, Erg::showAuszahlung), betrag(l, Erg::showNetto) - 450 + 225);
     EXPECT_EQ(betrag(l, Erg::showAG), Zahl(3000) + 543);
-    std::vector<std::string> b = l.bericht();
+    std::vector<std::string> b = berichtTexte(l);
     EXPECT_NE(std::find(b.begin(), b.end(), "\t zzgl. KV-/PV-Beitrag\t    225,00 \u20AC"), b.end());
 
     l.setze("rbGesetz", "1");
@@ -288,30 +288,22 @@ TEST(Lohnabrechnung, FalscheEingaben) {
     EXPECT_THROW(l.setze("edBrutto", "1"), UnbekannteEingabe);
     EXPECT_THROW(l.setze("cbMonat", "Maerz"), UngueltigeEingabe);
     EXPECT_THROW(l.setze("cbKiSt", "ja"), UngueltigeEingabe);
-    l.setze("edStKl", "9");
-    EXPECT_EQ(l.text(Ein::edStKl), "6");
-    l.setze("edStKl", "1");
+    EXPECT_THROW(l.setze("PageControl1", "Jahr"), UngueltigeEingabe);
     EXPECT_THROW(l.caption("showNix"), UnbekannteEingabe);
     l.setze("cbMonat", "m\u00E4rz");
     EXPECT_EQ(l.text(Ein::cbMonat), "M\u00E4rz");
     // texts that are no number count as 0
     l.setze("Eingabe", "abc");
     l.rechnen();
+    EXPECT_FALSE(l.ablehnung());
     EXPECT_EQ(l.caption("showBrutto"), "0,00 \u20AC");
     EXPECT_TRUE(l.sichtbar("Bruttolohn"));
-    // a year that is no number ends the run: the captions stay
-    l.setze("Eingabe", "3000");
-    l.rechnen();
-    l.setze("edJahr", "20x4");
-    l.setze("Eingabe", "5000");
-    l.rechnen();
-    EXPECT_EQ(l.caption(Erg::showBrutto), "3.000,00 \u20AC");
 }
 
 TEST(Lohnabrechnung, BerichtZeilen) {
     LohnVar lv;
     Lohnabrechnung l = lauf(lv, 1, mit(kBasis, {{"edName", "Muster"}, {"DVers", "50"}}));
-    std::vector<std::string> b = l.bericht();
+    std::vector<std::string> b = berichtTexte(l);
     ASSERT_GT(b.size(), 10u);
     EXPECT_EQ(b[1], "Brutto -> Netto - Berechnung");
     EXPECT_EQ(b[2], "\tName:\tMuster");
@@ -326,6 +318,6 @@ TEST(Lohnabrechnung, BerichtZeilen) {
     l.setze("cbAG", "0");
     l.rechnen();
     EXPECT_FALSE(l.sichtbar(Zeile::Arbeitgeber));
-    b = l.bericht();
+    b = berichtTexte(l);
     EXPECT_FALSE(hat("Arbeitgeber"));
 }

@@ -73,6 +73,12 @@ TEST(LstBefehl, BadInputNamesTheFieldAndPrintsNothing) {
         {{"--jahr", "1999", "LZZ=2", "STKL=1"}, "1999"},
         {{"--modul", "LStPap99", "LZZ=2", "STKL=1"}, "LStPap99"},
         {{"--monat", "13", "LZZ=2", "STKL=1"}, "13"},
+        {{"--jahr", "0", "LZZ=2", "STKL=1"}, "Jahr 0"},
+        {{"--jahr", "-0", "LZZ=2", "STKL=1"}, "Jahr 0"},
+        {{"--jahr", "0", "--modul", "LStPap24", "LZZ=2", "STKL=1"}, "Jahr 0"},
+        {{"--jahr", "2024", "--jahr", "2023", "LZZ=2", "STKL=1"}, "--jahr ist doppelt"},
+        {{"--monat", "1", "--monat", "1", "LZZ=2", "STKL=1"}, "--monat ist doppelt"},
+        {{"--modul", "LStPap24", "--modul", "LStPap24", "LZZ=2", "STKL=1"}, "--modul ist doppelt"},
     };
     for (const auto& f : faelle) {
         Lauf l = lst(f.args);

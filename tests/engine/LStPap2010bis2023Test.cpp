@@ -238,24 +238,15 @@ TEST(LStPap11, EmployeeLumpSumByPeriodAndMonth) {
 }
 
 // Pensions only, the pension base after its allowance (240.12) below the
-// surcharge (900): up to 2013 the base is raised to the surcharge, from 2014
-// the surcharge is lowered to the base.
+// surcharge (900): every flowchart lowers the surcharge to the base's whole
+// euros and leaves the pension lump sum the rest, rounded up.
 TEST(Module2010bis2023, PensionBaseBelowSurcharge) {
-    auto rente = [](const char* modul) {
+    for (const char* modul : {"LStPap10", "LStPap13", "LStPap14", "LStPap23"}) {
         LohnVar lv = fall(10001);
         lv.VBEZ = 10001;
         lv.VBEZM = 20000;
         lv.ZMVB = 12;
-        return rechne(modul, lv);
-    };
-    for (const char* modul : {"LStPap10", "LStPap13"}) {
-        auto z = rente(modul);
-        EXPECT_EQ(z.FVBZ, 900) << modul;
-        EXPECT_EQ(z.ANP, 0) << modul;
-        EXPECT_EQ(z.ZTABFB, 936_z) << modul;
-    }
-    for (const char* modul : {"LStPap14", "LStPap23"}) {
-        auto z = rente(modul);
+        auto z = rechne(modul, lv);
         EXPECT_EQ(z.FVBZ, 240) << modul;
         EXPECT_EQ(z.ANP, 1) << modul;
         EXPECT_EQ(z.ZTABFB, 277_z) << modul;

@@ -1,4 +1,4 @@
-// The official annual test tables of 2010 to 2023: every row and tax class
+// The official annual test tables of 2010 to 2024: every row and tax class
 // must give exactly the published annual wage tax.
 #include "Module.h"
 
@@ -55,6 +55,8 @@ const Tabelle kTabellen[] = {
     {"2022-special.csv", "LStPap22", 0, 130},
     {"2023-general.csv", "LStPap23", 1, 160}, // table of January to June
     {"2023-special.csv", "LStPap23", 1, 160},
+    {"2024-general.csv", "LStPap24", 0, 170}, // the flowchart of January to November
+    {"2024-special.csv", "LStPap24", 0, 170},
 };
 
 std::vector<std::vector<long>> zeilen(const std::string& pfad) {

@@ -1,6 +1,7 @@
 // The wage-tax window driven as a user does: typing, leaving fields,
 // changing the drop-down lists and check boxes, reading the captions.
 
+#include "Eintippen.h"
 #include "FrLStBer.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -19,27 +20,14 @@
 #include <QtTest>
 
 using namespace brenvik;
+using brenvik::test::tippe;
+using brenvik::test::waehle;
 
 class LStFensterTest : public QObject {
     Q_OBJECT
     TLohnsteuerBerechnung* w = nullptr;
     TFrameLStBerechnung* f = nullptr;
 
-    void tippe(QLineEdit* feld, const QString& text) {
-        feld->setFocus(Qt::MouseFocusReason);
-        QVERIFY(feld->hasFocus());
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
-        QVERIFY(!feld->hasFocus());
-    }
-    void waehle(QComboBox* cb, const QString& eintrag) {
-        cb->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(cb, Qt::Key_Home);
-        for (int i = 0; i < cb->count() && cb->currentText() != eintrag; ++i)
-            QTest::keyClick(cb, Qt::Key_Down);
-        QCOMPARE(cb->currentText(), eintrag);
-    }
     void klicke(QCheckBox* cb) {
         QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
     }
@@ -94,15 +82,56 @@ private slots:
         QCOMPARE(Lohn_Var().LZZ, 1);
     }
 
-    // From the eighth digit on the cents no longer fit the record: those runs
-    // fail and the results of the last run that worked stay.
-    void unmoeglicherBetragLaesstDieErgebnisseStehen() {
-        tippe(f->Eingabe, QStringLiteral("9999999"));
-        const QString lst = f->showLSt->text();
-        tippe(f->Eingabe, QStringLiteral("99999999999"));
-        QCOMPARE(f->Eingabe->text(), QStringLiteral("99.999.999.999,00"));
-        QCOMPARE(f->showBrutto->text(), QStringLiteral("9.999.999,00 €"));
-        QCOMPARE(f->showLSt->text(), lst);
+    // A refused run shows its reason in one line and no amount of an earlier
+    // run; the next run that works brings the amounts back.
+    void ablehnung_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("grund");
+        // 21.474.836,47 is the largest amount the record's cents hold.
+        QTest::newRow("Brutto ueber dem Feld") << "Eingabe"
+                                               << "21474837"
+                                               << "Betrag zu groß für die Berechnung";
+        QTest::newRow("18 Ziffern")
+            << "Eingabe" << QString(18, u'9') << "Betrag zu groß für die Berechnung";
+        QTest::newRow("negativ") << "Eingabe"
+                                 << "-3000"
+                                 << "Negative Beträge sind nicht möglich";
+        QTest::newRow("Freibetrag") << "edFrei"
+                                    << "30000000"
+                                    << "Betrag zu groß für die Berechnung";
+        QTest::newRow("Zusatzbeitrag") << "edKVZ"
+                                       << "101"
+                                       << "Betrag zu groß für die Berechnung";
+        QTest::newRow("Jahr beim Tippen") << "edJahr"
+                                          << "199"
+                                          << "Kein Berechnungsjahr: 2003 bis 2024";
+    }
+    void ablehnung() {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, grund);
+        tippe(f->Eingabe, QStringLiteral("30000"));
+        QCOMPARE(f->showBrutto->text(), QStringLiteral("30.000,00 €"));
+        QVERIFY(!f->lbAbgelehnt->isVisible());
+
+        auto* eingabe = f->findChild<QLineEdit*>(feld);
+        QVERIFY(eingabe);
+        eingabe->setFocus(Qt::MouseFocusReason);
+        eingabe->selectAll();
+        QTest::keyClicks(eingabe, text); // the year is clamped only when left
+        QVERIFY(f->lbAbgelehnt->isVisible());
+        QCOMPARE(f->lbAbgelehnt->text(), grund);
+        for (QLabel* l : {f->showBrutto, f->showLSt, f->showSolZ, f->showKiSt, f->showSteuer,
+                          f->showSteuerProz})
+            QCOMPARE(l->text(), QString());
+
+        tippe(f->Eingabe, QStringLiteral("30000"));
+        if (feld != QLatin1String("Eingabe") && feld != QLatin1String("edJahr"))
+            tippe(eingabe, QStringLiteral("1"));
+        QVERIFY(!f->lbAbgelehnt->isVisible());
+        QCOMPARE(f->showBrutto->text(), QStringLiteral("30.000,00 €"));
+        QVERIFY(!f->showLSt->text().isEmpty());
     }
 
     void summeImBruttofeld() {

@@ -1,0 +1,90 @@
+#include "Fensterbausteine.h"
+
+#include "KBCurrencyEdit.h"
+#include "KSpinEdit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace brenvik {
+
+TKPanel* ueberschrift(const QString& text, TKPanelFormatVorlage vorlage, QWidget* parent) {
+    auto* p = new TKPanel(parent);
+    p->setFormatVorlage(vorlage);
+    p->setLabelText(text);
+    return p;
+}
+
+QLabel* beschriftung(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setMinimumHeight(22);
+    return l;
+}
+
+QLabel* fett(QLabel* l) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* betrag(const char* name, QWidget* parent, bool hervorgehoben) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(120);
+    return hervorgehoben ? fett(l) : l;
+}
+
+TKBCurrencyEdit* geldfeld(const char* name, const QString& format, QWidget* parent) {
+    auto* e = new TKBCurrencyEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setDisplayFormat(format);
+    e->setFixedWidth(110);
+    return e;
+}
+
+TKSpinEdit* zahlfeld(const char* name, int von, int bis, int wert, QWidget* parent) {
+    auto* e = new TKSpinEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMinValue(von);
+    e->setMaxValue(bis);
+    e->setValue(wert);
+    return e;
+}
+
+QWidget* gruppe(const QString& titel, QGridLayout*& raster, QWidget* parent) {
+    auto* w = new QWidget(parent);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    v->addWidget(ueberschrift(titel, TKPanelFormatVorlage::fvUeberschriftKS3, w));
+    raster = new QGridLayout;
+    raster->setContentsMargins(10, 2, 10, 6);
+    raster->setHorizontalSpacing(8);
+    raster->setVerticalSpacing(4);
+    raster->setColumnStretch(1, 1);
+    v->addLayout(raster);
+    return w;
+}
+
+QWidget* berichtsansicht(QWidget* parent, QTextEdit*& richEdit, QPushButton*& schliessen) {
+    auto* w = new QWidget(parent);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(8, 8, 8, 8);
+    richEdit = new QTextEdit(w);
+    richEdit->setObjectName(QStringLiteral("RichEdit1"));
+    richEdit->setReadOnly(true);
+    richEdit->setLineWrapMode(QTextEdit::NoWrap);
+    schliessen = new QPushButton(QStringLiteral("Schliessen"), w);
+    schliessen->setObjectName(QStringLiteral("btnRTFzu"));
+    schliessen->setEnabled(false);
+    v->addWidget(richEdit, 1);
+    v->addWidget(schliessen, 0, Qt::AlignRight);
+    return w;
+}
+
+} // namespace brenvik

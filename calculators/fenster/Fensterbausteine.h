@@ -1,0 +1,34 @@
+#pragma once
+// Building blocks of the calculator frames: headings, groups of inputs,
+// captions, amount labels and input fields in the look all frames share.
+
+#include "KPanel.h"
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QWidget;
+
+namespace brenvik {
+
+class TKBCurrencyEdit;
+class TKSpinEdit;
+
+TKPanel* ueberschrift(const QString& text, TKPanelFormatVorlage vorlage, QWidget* parent);
+// A caption before an input or a result.
+QLabel* beschriftung(const QString& text, QWidget* parent);
+QLabel* fett(QLabel* l);
+// A right-aligned result label.
+QLabel* betrag(const char* name, QWidget* parent, bool hervorgehoben = false);
+TKBCurrencyEdit* geldfeld(const char* name, const QString& format, QWidget* parent);
+TKSpinEdit* zahlfeld(const char* name, int von, int bis, int wert, QWidget* parent);
+// A titled group; `raster` receives the grid its inputs go into.
+QWidget* gruppe(const QString& titel, QGridLayout*& raster, QWidget* parent);
+// The report view of a frame: the statement as rich text and the button
+// "Schliessen" that returns to the inputs (disabled while hidden).
+QWidget* berichtsansicht(QWidget* parent, QTextEdit*& richEdit, QPushButton*& schliessen);
+
+} // namespace brenvik

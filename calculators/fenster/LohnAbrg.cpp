@@ -1,0 +1,85 @@
+#include "LohnAbrg.h"
+
+#include "FrLohnab.h"
+#include "Jahresparameter.h"
+#include "KBCurrencyEdit.h"
+#include "KPanel.h"
+#include "Meldung.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace brenvik {
+
+TLohnabrechnung* LohnabrechnungFenster = nullptr;
+
+namespace {
+const QString kTitel = QStringLiteral("Lohnabrechnung");
+
+Druckangaben druckangaben() {
+    Druckangaben d;
+    d.jobTitel = kTitel;
+    d.pdfHinweis = QStringLiteral("Ausgabe der Lohnabrechnung in ein PDF-Dokument");
+    return d;
+}
+} // namespace
+
+TLohnabrechnung::TLohnabrechnung(QWidget* parent)
+    : TRechnerFenster(kTitel, HilfeKontext(1), druckangaben(), parent) {
+    setObjectName(QStringLiteral("Lohnabrechnung"));
+    FrameLohnabrechnung1 = new TFrameLohnabrechnung(this);
+    setzeRahmen(FrameLohnabrechnung1);
+    FormCreate(FrameLohnabrechnung1, true);
+    // The partner brand's payroll window has no help of its own.
+    if (MorvanaOptik()) disconnect(acHilfe, nullptr, this, nullptr);
+}
+
+QString TLohnabrechnung::PDFDateiname() const {
+    return QString::fromStdString(FrameLohnabrechnung1->Logik().pdfDateiname());
+}
+
+void TLohnabrechnung::Berechnung_als_RTF() {
+    FrameLohnabrechnung1->Berechnung_als_RTF();
+}
+
+QTextEdit* TLohnabrechnung::RichEdit1() const {
+    return FrameLohnabrechnung1->RichEdit1;
+}
+
+void TLohnabrechnung::betreten() {
+    FrameLohnabrechnung1->FrameEnter();
+}
+
+QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel) {
+    const char* art = modus == 2   ? "(Netto => Brutto)"
+                      : modus == 3 ? "(Niedriglohn-Jobs)"
+                                   : "(Brutto => Netto)";
+    return aufruferTitel + QStringLiteral(" » ") + kTitel + QLatin1Char(' ') + QLatin1String(art);
+}
+
+void ZeigeLohnabrechnung(int modus, const QString& aufruferTitel, const QIcon& aufruferIcon) {
+    Zahl kvZusatz;
+    {
+        // Parented to the calling window, so that it is centred over it.
+        std::unique_ptr<TLohnabrechnung> fenster(new TLohnabrechnung(QApplication::activeWindow()));
+        LohnabrechnungFenster = fenster.get();
+        struct Aufraeumen {
+            ~Aufraeumen() { LohnabrechnungFenster = nullptr; }
+        } aufraeumen;
+        fenster->plUeberschrift->setLabelText(LohnabrechnungUeberschrift(modus, aufruferTitel));
+        fenster->setWindowTitle(aufruferTitel + QStringLiteral(" · ") + kTitel);
+        fenster->setWindowIcon(aufruferIcon);
+        fenster->setHelpContext(TLohnabrechnung::HilfeKontext(modus));
+        TFrameLohnabrechnung* f = fenster->FrameLohnabrechnung1;
+        f->Initialisieren(modus);
+        f->prozKVbes->setText(QStringLiteral("1,7"));
+        fenster->exec();
+        kvZusatz = f->KVZusatz();
+    }
+    if (!KVZusatz_speichern(kvZusatz))
+        ZeigeFehlermeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.")
+                               .arg(JahresparameterDatei()));
+}
+
+} // namespace brenvik

@@ -1,0 +1,20 @@
+#pragma once
+// The record's input fields by flowchart name, found through a table that
+// the compiler builds from the record's field list.
+
+#include "LohnVarFelder.h"
+
+#include <string_view>
+
+namespace brenvik::cli {
+
+// The inputs a wage-tax module reads: the flowchart's input fields and PV32b.
+constexpr bool istEingabe(std::string_view name, FeldGruppe gruppe) {
+    return gruppe == FeldGruppe::Eingabe || name == "PV32b";
+}
+
+// The input field of that name (exact spelling), or nullptr for any other
+// name, outputs and the calculators' own fields included.
+const FeldInfo* eingabefeld(std::string_view name);
+
+} // namespace brenvik::cli
