@@ -82,9 +82,12 @@ void TKToolButton::Optik(bool mitText) {
 void TKToolButton::beschriftungsFarbe() {
     QPalette p = palette();
     const QPalette system = QApplication::palette();
-    p.setColor(QPalette::Active, QPalette::ButtonText, system.color(QPalette::Shadow));
-    p.setColor(QPalette::Inactive, QPalette::ButtonText, system.color(QPalette::Shadow));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, system.color(QPalette::Dark));
+    // The style paints the caption of a flat button in one or the other.
+    for (QPalette::ColorRole rolle : {QPalette::ButtonText, QPalette::WindowText}) {
+        p.setColor(QPalette::Active, rolle, system.color(QPalette::Shadow));
+        p.setColor(QPalette::Inactive, rolle, system.color(QPalette::Shadow));
+        p.setColor(QPalette::Disabled, rolle, system.color(QPalette::Dark));
+    }
     setPalette(p);
 }
 

@@ -64,6 +64,50 @@ foreach(teil "LSt-Berechnung" "Name: Meier" "Zeitraum: Monat 2024" "Bruttolohn 3
     enthaelt("${text}" "${teil}" lst)
 endforeach()
 
+# The other calculators: their report with the captions of their JSON.
+function(kommando_pdf name titel)
+    execute_process(COMMAND ${CLI} ${ARGN} --pdf ${ordner}/${name}.pdf
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE json ERROR_VARIABLE fehler)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${name} --pdf: exit ${rc}: ${fehler}")
+    endif()
+    execute_process(COMMAND pdfinfo ${ordner}/${name}.pdf OUTPUT_VARIABLE info)
+    enthaelt("${info}" "${titel}" "${name} title")
+    set(json "${json}" PARENT_SCOPE)
+endfunction()
+
+kommando_pdf(minijob "Mini-Jobs" minijob edJahr=2024 cbMonat=März Eingabe=450 edName=Meier)
+pdftext(${ordner}/minijob.pdf text)
+enthaelt("${text}" "Zeitraum: März 2024" minijob)
+foreach(caption showBrutto showRV showNetto showRVAG showKVAG showU2AG showLStAG showIGU)
+    string(JSON betrag GET "${json}" captions ${caption})
+    enthaelt("${text}" "${betrag}" "minijob ${caption}")
+endforeach()
+
+kommando_pdf(steuerklassen "Steuerklassenwahl" steuerklassen edJahr=2024 edBAL1=3000
+             edBAL2=1500 edName=Meier)
+pdftext(${ordner}/steuerklassen.pdf text)
+foreach(caption showEr3 showSie5 show35 showEr4 show44 show53 showEr4f show44f showFazit)
+    string(JSON betrag GET "${json}" captions ${caption})
+    enthaelt("${text}" "${betrag}" "steuerklassen ${caption}")
+endforeach()
+
+kommando_pdf(kug "KUG-Abrechnung" kug edJahr=2010 cbMonat=März Eingabe=3000 edName=Meier)
+pdftext(${ordner}/kug.pdf text)
+enthaelt("${text}" "Zeitraum: März 2010" kug)
+foreach(caption showBrutto showKUG showLSt showSolZ showSteuer showRV showKV showPV showAV showSV
+                showNetto)
+    string(JSON betrag GET "${json}" captions ${caption})
+    enthaelt("${text}" "${betrag}" "kug ${caption}")
+endforeach()
+
+# A refused case writes no file.
+execute_process(COMMAND ${CLI} minijob edJahr=2024 Eingabe=-1 --pdf ${ordner}/abgelehnt.pdf
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+if(NOT rc EQUAL 1 OR EXISTS ${ordner}/abgelehnt.pdf)
+    message(FATAL_ERROR "refused mini-job: exit ${rc}, or a file was written")
+endif()
+
 # A folder that does not exist: exit 1, a message naming the file, no file.
 execute_process(COMMAND ${CLI} lohn Eingabe=3000 --pdf ${ordner}/fehlt/x.pdf
                 RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)

@@ -6,12 +6,21 @@
 #include "Druckausgabe.h"
 #include "DruckerRegistry.h"
 #include "FensterTestHilfe.h"
+#include "FrKUGBer.h"
 #include "FrLStBer.h"
+#include "FrLohnab.h"
+#include "FrMiniJb.h"
+#include "FrStkl.h"
 #include "IniDatei.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "KTools_PDF.h"
+#include "KUGAbrg.h"
 #include "LStCalc.h"
+#include "LohnAbrg.h"
+#include "MiniJob.h"
+#include "StKlWahl.h"
+#include "Tastatur.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +30,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
@@ -94,6 +104,82 @@ struct Fenster {
     }
 };
 
+// A calculator window with a few inputs typed in, ready for its PDF output.
+struct Rechnerfenster {
+    std::unique_ptr<QDialog> fenster;
+    QWidget* tastenziel = nullptr; // a field the keys go to
+    QTextEdit* bericht = nullptr;  // the report view
+    QString vorschlag, jobTitel;
+};
+
+Rechnerfenster oeffne(const QString& art) {
+    Rechnerfenster r;
+    auto zeigen = [&](QDialog* w) {
+        r.fenster.reset(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    };
+    const QString meier = QStringLiteral("Meier"), maerz = QStringLiteral("März");
+    if (art == QLatin1String("Lohnabrechnung")) {
+        auto* w = new TLohnabrechnung;
+        TFrameLohnabrechnung* f = w->FrameLohnabrechnung1;
+        f->Initialisieren(1);
+        zeigen(w);
+        tippe(f->edName, meier);
+        waehle(f->cbMonat, maerz);
+        tippe(f->edJahr, QStringLiteral("2024"));
+        tippe(f->Eingabe, QStringLiteral("3000"));
+        r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
+             QStringLiteral("Lohnabrechnung Meier - März 2024"), QStringLiteral("Lohnabrechnung")};
+    } else if (art == QLatin1String("Mini-Jobs")) {
+        auto* w = new TMiniJobBerechnung;
+        TFrameMiniJobs* f = w->FrameMiniJobs1;
+        f->Initialisieren();
+        zeigen(w);
+        tippe(f->edName, meier);
+        waehle(f->cbMonat, maerz);
+        tippe(f->edJahr, QStringLiteral("2024"));
+        tippe(f->Eingabe, QStringLiteral("450"));
+        r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
+             QStringLiteral("Minijob-Abrechnung Meier - März 2024"), QStringLiteral("Mini-Jobs")};
+    } else if (art == QLatin1String("Steuerklassen-Wahl")) {
+        auto* w = new TSteuerklassenWahl;
+        TFrameSteuerklassenWahl* f = w->FrameSteuerklassenWahl1;
+        zeigen(w);
+        tippe(qobject_cast<QLineEdit*>(f->Feld(StklEin::edName)), meier);
+        tippe(f->edJahr, QStringLiteral("2024"));
+        tippe(f->edBAL1, QStringLiteral("3000"));
+        tippe(qobject_cast<QLineEdit*>(f->Feld(StklEin::edBAL2)), QStringLiteral("1500"));
+        r = {std::move(r.fenster), f->edBAL1, f->RichEdit1,
+             QStringLiteral("Steuerklassenwahl Meier - 2024"), QStringLiteral("Steuerklassenwahl")};
+    } else if (art == QLatin1String("KUG")) {
+        auto* w = new TKUGabrechnung;
+        TFrameKUGabrechnung* f = w->FrameKUGabrechnung1;
+        f->Initialisieren();
+        zeigen(w);
+        tippe(f->edName, meier);
+        waehle(f->cbMonat, maerz);
+        tippe(f->edJahr, QStringLiteral("2010"));
+        tippe(f->Eingabe, QStringLiteral("3000"));
+        r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
+             QStringLiteral("KUG-Abrechnung Meier - März 2010"), QStringLiteral("KUG-Abrechnung")};
+    } else {
+        auto* w = new TLohnsteuerBerechnung;
+        TFrameLStBerechnung* f = w->FrameLStBerechnung1;
+        f->Initialisieren();
+        zeigen(w);
+        tippe(f->edName, meier);
+        waehle(f->cbZtr, QStringLiteral("Monat"));
+        tippe(f->Eingabe, QStringLiteral("3000"));
+        r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
+             QStringLiteral("Lohnsteuer-Berechnung Meier - Monat 2024"),
+             QStringLiteral("LSt-Berechnung")};
+    }
+    return r;
+}
+
 // Presses Enter in the save dialog (after typing `datei` into its name
 // field, if given) and remembers what it proposed.
 void speichernMitEnter(QString* vorschlag, const QString& datei = {}) {
@@ -166,7 +252,7 @@ private slots:
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                            QStringLiteral("-singlefile"), datei,
-                           bilder.filePath(QStringLiteral("pdf-lohnsteuer"))});
+                           bilder.filePath(QStringLiteral("pdf-lohnsteuer-monat"))});
 
         // The printer is installed in the program's store; the default
         // printer is the one from before the job.
@@ -188,6 +274,82 @@ private slots:
         QVERIFY(QFile::exists(datei));
         QCOMPARE(Einrichtung::logZeilen("Installation beendet").size(), 1);
         QCOMPARE(store(e, kStandard, drucker::kStandardWert), QStringLiteral("Bürodrucker"));
+    }
+
+    // Every calculator window writes its report: the proposed name, and each
+    // line of the report view in the PDF's text; the first page is drawn
+    // into the screenshot folder for a look.
+    void pdfAusJedemFenster_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("bild");
+        QTest::newRow("Lohnabrechnung") << "Lohnabrechnung"
+                                        << "pdf-lohnabrechnung";
+        QTest::newRow("Mini-Jobs") << "Mini-Jobs"
+                                   << "pdf-minijob";
+        QTest::newRow("Steuerklassen-Wahl") << "Steuerklassen-Wahl"
+                                            << "pdf-steuerklassen";
+        QTest::newRow("KUG") << "KUG"
+                             << "pdf-kug";
+        QTest::newRow("Lohnsteuer") << "Lohnsteuer"
+                                    << "pdf-lohnsteuer";
+    }
+    void pdfAusJedemFenster() {
+        QFETCH(QString, art);
+        QFETCH(QString, bild);
+        Einrichtung e;
+        treiberInstallieren(e);
+        Rechnerfenster r = oeffne(art);
+        QVERIFY(r.fenster);
+        QString vorschlag;
+        speichernMitEnter(&vorschlag);
+        QTest::keyClick(r.tastenziel, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        const QString datei =
+            e.programmRoot + QStringLiteral("/Temp/") + r.vorschlag + QStringLiteral(".pdf");
+        QVERIFY2(vorschlag.startsWith(e.programmRoot + QStringLiteral("/Temp/") + r.vorschlag),
+                 qPrintable(vorschlag));
+        QVERIFY2(QFile::exists(datei), qPrintable(datei));
+        QVERIFY(ausfuehren(QStringLiteral("pdfinfo"), {datei}).contains(r.jobTitel));
+
+        QStringList pdfZeilen;
+        for (const QString& z : ausfuehren(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-layout"), datei, QStringLiteral("-")})
+                                    .split(u'\n'))
+            pdfZeilen << z.simplified();
+        const QStringList bericht = r.bericht->toPlainText().split(u'\n');
+        QVERIFY(bericht.size() > 5);
+        for (const QString& zeile : bericht)
+            if (!zeile.simplified().isEmpty())
+                QVERIFY2(pdfZeilen.contains(zeile.simplified()),
+                         qPrintable(zeile.simplified() + QStringLiteral("\n---\n") +
+                                    pdfZeilen.join(u'\n')));
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                           QStringLiteral("-singlefile"), datei, bilder.filePath(bild)});
+    }
+
+    // Pictures of the calculator windows in both optics, with a computed
+    // result and the focus colour, PDF offered (the driver is installed).
+    void optiken_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("morvana");
+        for (const char* art :
+             {"Lohnabrechnung", "Mini-Jobs", "Steuerklassen-Wahl", "Lohnsteuer", "KUG"})
+            for (bool morvana : {false, true})
+                QTest::addRow("%s %s", art, morvana ? "Morvana" : "Kelvanta")
+                    << QString::fromLatin1(art) << morvana;
+    }
+    void optiken() {
+        QFETCH(QString, art);
+        QFETCH(bool, morvana);
+        Einrichtung e({}, morvana ? "[Version]\nMorvana=1\n" : "");
+        treiberInstallieren(e);
+        Rechnerfenster r = oeffne(art);
+        QVERIFY(r.fenster);
+        const QString name =
+            QStringLiteral("fenster-") + art.toLower().remove(u'-').replace(u' ', u'-') +
+            (morvana ? QStringLiteral("-morvana.png") : QStringLiteral("-kelvanta.png"));
+        QVERIFY(r.fenster->grab().save(bilder.filePath(name)));
+        qInfo("%s", qPrintable(bilder.filePath(name)));
     }
 
     void vorgeschlageneNamen_data() {
