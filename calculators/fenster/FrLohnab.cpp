@@ -1,6 +1,7 @@
 #include "FrLohnab.h"
 
 #include "BerichtDokument.h"
+#include "Fensterbausteine.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -89,13 +90,6 @@ QComboBox* auswahl(const char* name, Ein e, int breite, QWidget* parent) {
         cb->addItem(q(t));
     cb->setFixedWidth(breite);
     return cb;
-}
-
-TKPanel* ueberschrift(const QString& t, TKPanelFormatVorlage vorlage, QWidget* parent) {
-    auto* p = new TKPanel(parent);
-    p->setFormatVorlage(vorlage);
-    p->setLabelText(t);
-    return p;
 }
 
 // The layout of a panel under a group heading.

@@ -6,10 +6,6 @@
 #include "KPanel.h"
 #include "Meldung.h"
 
-#include <QApplication>
-
-#include <memory>
-
 namespace brenvik {
 
 TLohnabrechnung* LohnabrechnungFenster = nullptr;
@@ -60,23 +56,15 @@ QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel) {
 
 void ZeigeLohnabrechnung(int modus, const QString& aufruferTitel, const QIcon& aufruferIcon) {
     Zahl kvZusatz;
-    {
-        // Parented to the calling window, so that it is centred over it.
-        std::unique_ptr<TLohnabrechnung> fenster(new TLohnabrechnung(QApplication::activeWindow()));
-        LohnabrechnungFenster = fenster.get();
-        struct Aufraeumen {
-            ~Aufraeumen() { LohnabrechnungFenster = nullptr; }
-        } aufraeumen;
-        fenster->plUeberschrift->setLabelText(LohnabrechnungUeberschrift(modus, aufruferTitel));
-        fenster->setWindowTitle(aufruferTitel + QStringLiteral(" · ") + kTitel);
-        fenster->setWindowIcon(aufruferIcon);
-        fenster->setHelpContext(TLohnabrechnung::HilfeKontext(modus));
-        TFrameLohnabrechnung* f = fenster->FrameLohnabrechnung1;
+    ZeigeModal(LohnabrechnungFenster, aufruferTitel, aufruferIcon, [&](TLohnabrechnung& w) {
+        w.setHelpContext(TLohnabrechnung::HilfeKontext(modus));
+        w.plUeberschrift->setLabelText(LohnabrechnungUeberschrift(modus, aufruferTitel));
+        TFrameLohnabrechnung* f = w.FrameLohnabrechnung1;
         f->Initialisieren(modus);
         f->prozKVbes->setText(QStringLiteral("1,7"));
-        fenster->exec();
-        kvZusatz = f->KVZusatz();
-    }
+        // the rate as the window leaves it, whichever way it is closed
+        QObject::connect(&w, &QDialog::finished, &w, [&kvZusatz, f] { kvZusatz = f->KVZusatz(); });
+    });
     if (!KVZusatz_speichern(kvZusatz))
         ZeigeFehlermeldung(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden.")
                                .arg(JahresparameterDatei()));

@@ -13,6 +13,7 @@ class TLohnabrechnung : public TRechnerFenster {
 public:
     // 6010, 6020, 6030 for the modes 1, 2, 3.
     static int HilfeKontext(int modus) { return 6000 + 10 * modus; }
+    // The opener sets the mode's help context.
     explicit TLohnabrechnung(QWidget* parent = nullptr);
 
     // "Lohnabrechnung " + name + " - " + month + " " + year.

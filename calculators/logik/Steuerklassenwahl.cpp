@@ -65,6 +65,19 @@ Lesart liesBetrag(std::string_view text, Zahl& wert) {
     return ziffern > 0 && kommas <= 1 ? Lesart::ZuLang : Lesart::KeineZahl;
 }
 
+// The number in the year field, rounded; a number beyond every year
+// saturates instead of overflowing. False when the text is no number.
+bool jahresZahl(std::string_view text, std::int64_t& jahr) {
+    Zahl wert;
+    if (!Zahl::ausText(getrimmt(text), wert)) return false;
+    try {
+        jahr = wert.round();
+    } catch (const ZahlUeberlauf&) {
+        jahr = wert < 0 ? INT64_MIN : INT64_MAX;
+    }
+    return true;
+}
+
 bool imJahrbereich(std::int64_t jahr) {
     return jahr >= erstesJahr() && jahr <= letztesJahr();
 }
@@ -138,18 +151,20 @@ void Steuerklassenwahl::verlasse(StklEin e) {
     const std::string& alt = text(e);
     std::string neu = alt;
     Zahl wert;
+    std::int64_t gerundet;
     if (i.art == StklFeldArt::Jahr) {
         // The spin field pulls a number outside its range into it.
-        if (Zahl::ausText(getrimmt(alt), wert)) {
-            const std::int64_t gerundet = wert.round();
-            if (gerundet < erstesJahr() || gerundet > letztesJahr())
-                neu =
-                    std::to_string(std::clamp<std::int64_t>(gerundet, erstesJahr(), letztesJahr()));
-        }
+        if (jahresZahl(alt, gerundet) && !imJahrbereich(gerundet))
+            neu = std::to_string(std::clamp<std::int64_t>(gerundet, erstesJahr(), letztesJahr()));
     } else if (liesBetrag(alt, wert) == Lesart::Zahl) {
-        if (i.art == StklFeldArt::Betrag) neu = formatZahl(wert, 2, true);
-        if (i.art == StklFeldArt::Satz) neu = formatZahl(wert, 2, false);
-        if (i.art == StklFeldArt::Faktor) neu = formatZahl(wert, 3, false);
+        try {
+            if (i.art == StklFeldArt::Betrag) neu = formatZahl(wert, 2, true);
+            if (i.art == StklFeldArt::Satz) neu = formatZahl(wert, 2, false);
+            if (i.art == StklFeldArt::Faktor) neu = formatZahl(wert, 3, false);
+        } catch (const ZahlUeberlauf&) {
+            // More digits than the format holds: the text stays, the
+            // calculation refuses it.
+        }
     }
     if (neu == alt) return;
     ein_[std::size_t(e)] = std::move(neu);
@@ -163,11 +178,9 @@ std::string Steuerklassenwahl::pdfName() const {
 }
 
 int Steuerklassenwahl::jahr() const {
-    const std::string_view t = getrimmt(text(StklEin::edJahr));
-    Zahl wert;
+    std::int64_t gerundet;
     // Like the spin field: a text that is no number counts as its lowest year.
-    if (t.empty() || !Zahl::ausText(t, wert)) return erstesJahr();
-    const std::int64_t gerundet = wert.round();
+    if (!jahresZahl(text(StklEin::edJahr), gerundet)) return erstesJahr();
     return imJahrbereich(gerundet) ? int(gerundet) : 0;
 }
 
@@ -182,8 +195,12 @@ void Steuerklassenwahl::jahrGeaendert() {
     if (umrechnen)
         for (StklEin e : kDMBetraege) {
             Zahl wert;
-            if (liesBetrag(text(e), wert) == Lesart::Zahl)
+            if (liesBetrag(text(e), wert) != Lesart::Zahl) continue;
+            try {
                 ein_[std::size_t(e)] = formatZahl(umrechnen(wert), 2, true);
+            } catch (const ZahlUeberlauf&) {
+                // beyond every amount: left as it is, the calculation refuses it
+            }
         }
     letztesJahr_ = neu;
 }
@@ -275,6 +292,7 @@ Zahl Steuerklassenwahl::faktorFuer(int jahr, const StklPerson& a, const StklPers
         return f;
     }
     faktorBerechnet_ = false;
+    if (betrag(StklEin::edFaktor) > 1) return 1;
     // Three decimals, as the field shows the factor once it is left.
     const Zahl f =
         Zahl::bruch((betrag(StklEin::edFaktor) * 1000 + Zahl::bruch(1, 2)).trunc(), 1000);

@@ -347,6 +347,35 @@ TEST(Steuerklassenwahl, AbgewieseneBerechnung) {
     EXPECT_EQ(f[StklErg::show35], "217,33 \u20ac");
 }
 
+// Numbers with more digits than any amount or year: refused or pulled into
+// range, never an error that escapes (found by fuzzing).
+TEST(Steuerklassenwahl, ZahlenJenseitsAllerBetraege) {
+    const std::string riesig(25, '9');
+    Fall f({{"edBAL1", "3000"}}, 2001);
+    EXPECT_NO_THROW(f.s.setze("edJahr", riesig));
+    EXPECT_EQ(f.s.jahr(), 0);
+    ASSERT_TRUE(f.s.abweisung());
+    EXPECT_EQ(f.s.abweisung()->feld, StklEin::edJahr);
+    EXPECT_NO_THROW(f.s.verlasse(StklEin::edJahr));
+    EXPECT_EQ(f.s.text(StklEin::edJahr), "2024");
+    EXPECT_NO_THROW(f.s.setze("edJahr", "-" + riesig));
+    f.s.verlasse(StklEin::edJahr);
+    EXPECT_EQ(f.s.text(StklEin::edJahr), "2000");
+
+    f.s.setze("edJahr", "2001");
+    EXPECT_NO_THROW(f.s.setze("edBAL2", riesig));
+    EXPECT_NO_THROW(f.s.verlasse(StklEin::edBAL2));
+    EXPECT_NO_THROW(f.s.setze("edJahr", "2002")); // the conversion leaves it alone
+    EXPECT_EQ(f.s.text(StklEin::edBAL2), riesig);
+    ASSERT_TRUE(f.s.abweisung());
+    EXPECT_EQ(f.s.abweisung()->feld, StklEin::edBAL2);
+    EXPECT_NE(bericht(f.s).find(riesig + " \u20ac"), std::string::npos);
+
+    Fall faktor({{"edBAL1", "3000"}, {"edFaktor", riesig}});
+    EXPECT_FALSE(faktor.s.abweisung());
+    EXPECT_EQ(faktor.s.faktor(), 1);
+}
+
 TEST(Steuerklassenwahl, PersonSetzen) {
     StklPerson p;
     p.lohn = 3000.5_z;

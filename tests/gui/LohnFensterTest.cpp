@@ -543,7 +543,7 @@ private slots:
         // a negative wage gives no made-up statement
         tippe(f->Eingabe, QStringLiteral("-3000"));
         QCOMPARE(f->lbAbgelehnt->text(),
-                 QStringLiteral("Negativer Betrag nicht möglich (Brutto-Monats-Lohn)"));
+                 QStringLiteral("Negative Beträge sind nicht möglich (Brutto-Monats-Lohn)"));
         QCOMPARE(caption(f, Erg::showRV), QString());
     }
 
