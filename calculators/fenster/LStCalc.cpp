@@ -37,18 +37,6 @@ QString TLohnsteuerBerechnung::PDFDateiname() const {
            f->cbZtr->currentText() + QLatin1Char(' ') + f->edJahr->text();
 }
 
-void TLohnsteuerBerechnung::Berechnung_als_RTF() {
-    FrameLStBerechnung1->Berechnung_als_RTF();
-}
-
-QTextEdit* TLohnsteuerBerechnung::RichEdit1() const {
-    return FrameLStBerechnung1->RichEdit1;
-}
-
-void TLohnsteuerBerechnung::betreten() {
-    FrameLStBerechnung1->FrameEnter();
-}
-
 void ZeigeLohnsteuerBerechnung(const QString& aufruferTitel, const QIcon& aufruferIcon) {
     ZeigeModal(LohnsteuerBerechnung, aufruferTitel, aufruferIcon,
                [](TLohnsteuerBerechnung& w) { w.FrameLStBerechnung1->Initialisieren(); });

@@ -17,11 +17,6 @@ public:
     QString PDFDateiname() const override;
 
     TFrameLStBerechnung* FrameLStBerechnung1;
-
-protected:
-    void Berechnung_als_RTF() override;
-    QTextEdit* RichEdit1() const override;
-    void betreten() override;
 };
 
 // The open window, or nullptr.

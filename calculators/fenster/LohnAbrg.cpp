@@ -35,18 +35,6 @@ QString TLohnabrechnung::PDFDateiname() const {
     return QString::fromStdString(FrameLohnabrechnung1->Logik().pdfDateiname());
 }
 
-void TLohnabrechnung::Berechnung_als_RTF() {
-    FrameLohnabrechnung1->Berechnung_als_RTF();
-}
-
-QTextEdit* TLohnabrechnung::RichEdit1() const {
-    return FrameLohnabrechnung1->RichEdit1;
-}
-
-void TLohnabrechnung::betreten() {
-    FrameLohnabrechnung1->FrameEnter();
-}
-
 QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel) {
     const char* art = modus == 2   ? "(Netto => Brutto)"
                       : modus == 3 ? "(Niedriglohn-Jobs)"

@@ -20,11 +20,6 @@ public:
     QString PDFDateiname() const override;
 
     TFrameLohnabrechnung* FrameLohnabrechnung1;
-
-protected:
-    void Berechnung_als_RTF() override;
-    QTextEdit* RichEdit1() const override;
-    void betreten() override;
 };
 
 // The open payroll window, or nullptr. (The program's other windows name

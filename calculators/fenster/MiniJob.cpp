@@ -30,18 +30,6 @@ QString TMiniJobBerechnung::PDFDateiname() const {
     return QString::fromStdString(FrameMiniJobs1->Rechner().pdfDateiname());
 }
 
-void TMiniJobBerechnung::Berechnung_als_RTF() {
-    FrameMiniJobs1->Berechnung_als_RTF();
-}
-
-QTextEdit* TMiniJobBerechnung::RichEdit1() const {
-    return FrameMiniJobs1->RichEdit1;
-}
-
-void TMiniJobBerechnung::betreten() {
-    FrameMiniJobs1->FrameEnter();
-}
-
 void ZeigeMiniJobBerechnung(const QString& aufruferTitel, const QIcon& aufruferIcon) {
     ZeigeModal(MiniJobBerechnung, aufruferTitel, aufruferIcon,
                [](TMiniJobBerechnung& w) { w.FrameMiniJobs1->Initialisieren(); });

@@ -30,8 +30,8 @@ TRechnerFenster::TRechnerFenster(const QString& titel, int hilfeKontext, const D
     quelle.druckenHinweis = druck.druckenHinweis;
     quelle.pdfHinweis = druck.pdfHinweis;
     quelle.druckenTaste = druck.druckenTaste;
-    quelle.berichtAufbauen = [this] { Berechnung_als_RTF(); };
-    quelle.dokument = [this] { return RichEdit1()->document(); };
+    quelle.berichtAufbauen = [this] { berichtAufbauen_(); };
+    quelle.dokument = [this] { return bericht_()->document(); };
     quelle.pdfDateiname = [this] { return PDFDateiname(); };
     Ausgabe = DruckAktionenEinrichten(quelle);
     acDrucken = Ausgabe->acDrucken;
@@ -39,9 +39,14 @@ TRechnerFenster::TRechnerFenster(const QString& titel, int hilfeKontext, const D
     acPDFAnzeigen = Ausgabe->acPDFAnzeigen;
 }
 
-void TRechnerFenster::setzeRahmen(QWidget* rahmen) {
+void TRechnerFenster::rahmenSetzen(QWidget* rahmen, std::function<void()> berichtAufbauen,
+                                   std::function<QTextEdit*()> bericht,
+                                   std::function<void()> betreten) {
     rahmen->setParent(Arbeitsbereich);
     Arbeitsbereich->layout()->addWidget(rahmen);
+    berichtAufbauen_ = std::move(berichtAufbauen);
+    bericht_ = std::move(bericht);
+    betreten_ = std::move(betreten);
 }
 
 void TRechnerFenster::FormCreate(QWidget* rahmen, bool partnerSucheAusblenden,
@@ -67,9 +72,9 @@ void TRechnerFenster::Beschriften(const QString& aufruferTitel, const QIcon& auf
 
 void TRechnerFenster::showEvent(QShowEvent* e) {
     TKSymbolleisteCsezForm_2016::showEvent(e);
-    if (!betreten_) {
-        betreten_ = true;
-        betreten();
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        if (betreten_) betreten_();
         GroesseFestlegen();
     }
 }

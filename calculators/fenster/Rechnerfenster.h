@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -52,11 +53,13 @@ public:
     TBerichtsAusgabe* Ausgabe;
 
 protected:
-    // Places the frame below the strips.
-    void setzeRahmen(QWidget* rahmen);
-    // The frame's Berechnung_als_RTF and its report view.
-    virtual void Berechnung_als_RTF() = 0;
-    virtual QTextEdit* RichEdit1() const = 0;
+    // Places the frame below the strips. Its Berechnung_als_RTF and RichEdit1
+    // serve print and PDF; its FrameEnter runs when the window is first shown.
+    template <class Rahmen> void setzeRahmen(Rahmen* rahmen) {
+        rahmenSetzen(
+            rahmen, [rahmen] { rahmen->Berechnung_als_RTF(); },
+            [rahmen] { return rahmen->RichEdit1; }, [rahmen] { rahmen->FrameEnter(); });
+    }
     // The creation steps of every calculator window, once its frame is
     // placed: toolbar and optics, icons, shortcuts, the PDF action where the
     // driver is installed, the focus colour of every input of `rahmen`
@@ -64,13 +67,16 @@ protected:
     // optics hide search and help where `partnerSucheAusblenden`.
     void FormCreate(QWidget* rahmen, bool partnerSucheAusblenden,
                     const QList<QWidget*>& ohneFarbe = {});
-    // Runs once, when the window is first shown (the frame's FrameEnter).
-    virtual void betreten() {}
     void showEvent(QShowEvent* e) override;
 
 private:
+    void rahmenSetzen(QWidget* rahmen, std::function<void()> berichtAufbauen,
+                      std::function<QTextEdit*()> bericht, std::function<void()> betreten);
+
     QString titel_;
-    bool betreten_ = false;
+    std::function<void()> berichtAufbauen_, betreten_;
+    std::function<QTextEdit*()> bericht_;
+    bool gezeigt_ = false;
 };
 
 // The common sequence of the window openers: creates the window over the

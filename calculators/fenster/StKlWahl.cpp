@@ -30,18 +30,6 @@ QString TSteuerklassenWahl::PDFDateiname() const {
     return QString::fromStdString(FrameSteuerklassenWahl1->Logik().pdfName());
 }
 
-void TSteuerklassenWahl::Berechnung_als_RTF() {
-    FrameSteuerklassenWahl1->Berechnung_als_RTF();
-}
-
-QTextEdit* TSteuerklassenWahl::RichEdit1() const {
-    return FrameSteuerklassenWahl1->RichEdit1;
-}
-
-void TSteuerklassenWahl::betreten() {
-    FrameSteuerklassenWahl1->FrameEnter();
-}
-
 void ZeigeSteuerklassenWahl(const QString& aufruferTitel, const QIcon& aufruferIcon) {
     // The window's constructor presets the frame.
     ZeigeModal(SteuerklassenWahl, aufruferTitel, aufruferIcon, [](TSteuerklassenWahl&) {});

@@ -18,11 +18,6 @@ public:
     QString PDFDateiname() const override;
 
     TFrameSteuerklassenWahl* FrameSteuerklassenWahl1;
-
-protected:
-    void Berechnung_als_RTF() override;
-    QTextEdit* RichEdit1() const override;
-    void betreten() override;
 };
 
 // The open window, or nullptr.
