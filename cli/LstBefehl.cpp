@@ -1,5 +1,7 @@
 #include "Befehle.h"
+#include "LstPdf.h"
 #include "LstStapel.h"
+#include "PdfAusgabe.h"
 
 #include <cstring>
 #include <istream>
@@ -14,6 +16,7 @@ const char* kHilfe =
 Usage:
   brenvik-cli lst [--jahr YEAR] [--monat M] [--modul NAME] FIELD=VALUE ...
   brenvik-cli lst --batch < cases.jsonl
+  brenvik-cli lst ... --pdf FILE [--name TEXT] [--kirchensteuer RATE]
 
 Fills a fresh calculation record with the given inputs, sets Monat and Jahr,
 runs the wage-tax module of that year and month (the one a payroll run would
@@ -35,6 +38,14 @@ Options:
                  {"id": ..., "zeile": N, "fehler": "..."} and the run goes on.
                  Every case runs as if the program had just started, so
                  its result does not depend on the lines before it.
+  --pdf FILE     also write the wage-tax window's report of the case as a PDF
+                 file (gross wage RE4, period LZZ, wage tax, surcharge and
+                 church tax); exit code 1, and no file, when it cannot be
+                 written. Not with --batch.
+  --name TEXT    the name line of that report
+  --kirchensteuer RATE
+                 church-tax rate in percent of BK for that report (default 9,
+                 0 for none), cut to cents as the window does
 
 Fields (flowchart names): LZZ (1 year, 2 month, 3 week, 4 day) and STKL (0 to 6)
 are required. Amounts such as RE4, SONSTB, JRE4, VBEZ, PKPV, MBV are whole
@@ -48,7 +59,11 @@ Exit status: 0 if every case was computed, 1 if a case was refused (the
 message names the case and the field), 2 for a usage error.
 )";
 
-int einzelfall(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int einzelfall(const std::vector<std::string>& argumente, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args = argumente;
+    std::optional<std::string> pdf;
+    LstPdfAngaben pdfAngaben;
+    if (!pdfOption(args, pdf, "brenvik-cli lst: ", err)) return 2;
     LstFall fall;
     bool mitMonat = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -83,6 +98,19 @@ int einzelfall(const std::vector<std::string>& args, std::ostream& out, std::ost
             const std::string* w = wert("--modul");
             if (!w) return 2;
             fall.modul = *w;
+        } else if (a == "--name") {
+            const std::string* w = wert("--name");
+            if (!w) return 2;
+            pdfAngaben.name = *w;
+        } else if (a == "--kirchensteuer") {
+            const std::string* w = wert("--kirchensteuer");
+            if (!w) return 2;
+            if (!Zahl::ausText(*w, pdfAngaben.kirchensteuerSatz) ||
+                pdfAngaben.kirchensteuerSatz < 0 || pdfAngaben.kirchensteuerSatz > 100) {
+                err << "brenvik-cli lst: --kirchensteuer '" << *w
+                    << "' ist kein Satz von 0 bis 100\n";
+                return 2;
+            }
         } else if (auto gleich = a.find('='); gleich != std::string::npos && gleich > 0) {
             fall.felder.push_back(
                 {std::string_view(a).substr(0, gleich), std::string_view(a).substr(gleich + 1)});
@@ -96,6 +124,12 @@ int einzelfall(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!rechner.rechne(fall, json, fehler)) {
         err << "brenvik-cli lst: " << fehler << "\n";
         return 1;
+    }
+    if (pdf) {
+        if (!lstBerichtAlsPdf(fall, json, pdfAngaben, *pdf, fehler)) {
+            err << "brenvik-cli lst: " << fehler << "\n";
+            return 1;
+        }
     }
     out << json << "}\n";
     return 0;
@@ -159,6 +193,7 @@ int lstBefehl(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
     if (!args.empty() && args[0] == "--batch") {
         if (args.size() > 1) {
+            // also --pdf: one file per case is not offered
             err << "brenvik-cli lst: --batch nimmt keine weiteren Argumente\n";
             return 2;
         }

@@ -1,5 +1,10 @@
 #include "Start.h"
 
+#include "Global_Var.h"
+#include "Hilfe.h"
+#include "KTools_PDF.h"
+#include "TastenZuordnung.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -196,6 +201,10 @@ TStartForm::TStartForm(TStartFensteroeffner oeffner, QWidget* parent)
     baueMenue();
     baueFlaeche();
     Titel->setText(QStringLiteral("Brenvik 2000-2024"));
+    ShortCut_2_Action(this);
+    PDF_Pfad_belegen(0);
+    // The help here is HTML: its start page takes the help file's place.
+    if (TGlobalData::IsInstance()) TGlobalData::Instance().SetHelpFile(QStringLiteral("Brenvik.html"));
 }
 
 QAction* TStartForm::aktion(const QString& name, const QString& kategorie, const QString& text,
@@ -256,8 +265,8 @@ void TStartForm::baueAktionen() {
 
     for (QAction* a : {acSchliessen, acClose, acOK})
         connect(a, &QAction::triggered, this, &QWidget::close);
-    // No help file is installed with this build; the key does nothing.
-    connect(acHilfe, &QAction::triggered, this, [] {});
+    // The main window has no help context: its help is the start page.
+    connect(acHilfe, &QAction::triggered, this, [] { HilfeStartseiteAnzeigen(); });
     for (QAction* a : {acBrutto, acNetto, acNiedrig})
         connect(a, &QAction::triggered, this, [this, a] { acBruttoExecute(a); });
     auto oeffne = [this](const std::function<void(const QString&, const QIcon&)>& f) {

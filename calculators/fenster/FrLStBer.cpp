@@ -198,7 +198,8 @@ QWidget* TFrameLStBerechnung::baueErgebnisse() {
     v->addLayout(r);
     Hinweis_P24b = new QLabel(w);
     Hinweis_P24b->setObjectName(QStringLiteral("Hinweis_P24b"));
-    Hinweis_P24b->setWordWrap(false);
+    // The note wraps inside the column; the window keeps its size.
+    Hinweis_P24b->setWordWrap(true);
     Hinweis_P24b->setStyleSheet(
         QStringLiteral("QLabel { background: #FFFFCE; border: 1px solid #C8C8A0; padding: 6px; }"));
     Hinweis_P24b->hide();

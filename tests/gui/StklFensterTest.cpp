@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!f->edFaktorCalc->isVisible() && !f->edFaktorCalc->isEnabled());
         QCOMPARE(caption(StklErg::show35), QStringLiteral("0,00 €"));
         QVERIFY(!w->tbtnAP->isVisible() && w->tbtnEsc->isVisible());
-        QVERIFY(!w->acDrucken->isEnabled());
+        QVERIFY(w->acDrucken->isEnabled() && w->acDrucken->shortcut().isEmpty());
         QCOMPARE(w->property("helpContext").toInt(), 6050);
     }
 
