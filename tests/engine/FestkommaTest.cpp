@@ -76,6 +76,7 @@ TEST(Festkomma, CutsAndRoundsUpAsTheExactTypeDoes) {
         EXPECT_EQ(aufrunden<2>(x).zahl(), aufgerundet(z, 2)) << z.text(12);
         EXPECT_EQ(aufrunden<0>(x).zahl(), aufgerundet(z, 0)) << z.text(12);
         EXPECT_EQ(x.trunc(), z.trunc()) << z.text(12);
+        EXPECT_EQ(x.round(), z.round()) << z.text(12);
         EXPECT_EQ(abschneiden<8>(x), x); // more decimals: nothing to cut
     }
 }
@@ -89,6 +90,15 @@ TEST(Festkomma, QuotientsAreCutOrRoundedInTheSameStep) {
             EXPECT_EQ(quotientAb<0>(x, d).zahl(), abgeschnitten(q, 0)) << r << "/" << d;
             EXPECT_EQ(quotientAuf<2>(x, d).zahl(), aufgerundet(q, 2)) << r << "/" << d;
             EXPECT_EQ(quotientAuf<0>(x, d).zahl(), aufgerundet(q, 0)) << r << "/" << d;
+        }
+    // two fixed decimals: a rate from a tax and an income, Mark to euros
+    for (std::int64_t r : rohwerte())
+        for (std::int64_t d : {7, -3, 195583, 1000000007}) {
+            const Festkomma<0> a = Festkomma<0>::ausRoh(r / 1000000);
+            const Festkomma<5> b = Festkomma<5>::ausRoh(d);
+            const Zahl q = a.zahl() / b.zahl();
+            EXPECT_EQ(quotientAb<6>(a, b).zahl(), abgeschnitten(q, 6)) << r << "/" << d;
+            EXPECT_EQ(quotientGerundet<0>(a, b).roh(), q.round()) << r << "/" << d;
         }
     EXPECT_EQ(quotientGenau<3>(12.34_fk, 5), 2.468_fk);
     EXPECT_EQ(quotientGenau<3>(-12.34_fk, 2), -6.17_fk);
