@@ -17,21 +17,27 @@ int modulJahr(const LStModul* m) {
 } // namespace
 
 int erstesJahr() {
-    int j = 9999;
-    for (const LStModul* m : alleModule())
-        j = std::min(j, modulJahr(m));
-    return j;
+    static const int jahr = [] {
+        int j = 9999;
+        for (const LStModul* m : alleModule())
+            j = std::min(j, modulJahr(m));
+        return j;
+    }();
+    return jahr;
 }
 
 int letztesJahr() {
-    int j = 0;
-    for (const LStModul* m : alleModule())
-        j = std::max(j, modulJahr(m));
-    return j;
+    static const int jahr = [] {
+        int j = 0;
+        for (const LStModul* m : alleModule())
+            j = std::max(j, modulJahr(m));
+        return j;
+    }();
+    return jahr;
 }
 
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
-    int von = 2000, bis = 2024;
+    int von = erstesJahr(), bis = letztesJahr();
     if (rechner == Rechner::Lohnsteuer) von = 2003;
     if (rechner == Rechner::Kurzarbeit) von = 2009, bis = 2010;
     if (jahr < von || jahr > bis) return nullptr;
@@ -59,7 +65,7 @@ bool dmJahr(int jahr) {
 void LohnabrechnungRechnen(LohnVar& lv, int jahr, int modus) {
     steuerAusgabenNull(lv);
     lv.Waehrung = " \u20AC";
-    if (jahr < 2000 || jahr > 2024) return;
+    if (jahr < erstesJahr() || jahr > letztesJahr()) return;
     if (lv.STKL != 0)
         if (LStModul* m = lohnsteuerModul(Rechner::Lohnabrechnung, jahr, lv.Monat))
             m->Lohnsteuer(lv);

@@ -1,5 +1,7 @@
 #include "Start.h"
 
+#include "Jahresauswahl.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,8 +91,9 @@ void zeichneProgrammbild(QPainter& p, const QRect& r) {
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(kAkzent);
-    p.drawText(QRect(r.left() + 46, r.top() + 32, r.width() - 50, 18),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("2000 – 2024"));
+    p.drawText(
+        QRect(r.left() + 46, r.top() + 32, r.width() - 50, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        QString::number(erstesJahr()) + QStringLiteral(" – ") + QString::number(letztesJahr()));
     p.restore();
 }
 
@@ -195,7 +198,7 @@ TStartForm::TStartForm(TStartFensteroeffner oeffner, QWidget* parent)
     baueAktionen();
     baueMenue();
     baueFlaeche();
-    Titel->setText(QStringLiteral("Brenvik 2000-2024"));
+    Titel->setText(QStringLiteral("Brenvik %1-%2").arg(erstesJahr()).arg(letztesJahr()));
 }
 
 QAction* TStartForm::aktion(const QString& name, const QString& kategorie, const QString& text,
@@ -386,7 +389,7 @@ QString TStartForm::VersionsText() {
     const QString datum = datei.lastModified().toString(QStringLiteral("dd.MM.yyyy"));
     return QStringLiteral("Version ") + version + QStringLiteral(" vom ") + datum +
            QStringLiteral("\r") + QString(49, u'_') + QStringLiteral("\r\r") +
-           QStringLiteral("- Integration der Lohnabrechnung ") + QStringLiteral("2024") +
+           QStringLiteral("- Integration der Lohnabrechnung ") + QString::number(letztesJahr()) +
            QStringLiteral("\r");
 }
 
