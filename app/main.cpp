@@ -1,6 +1,9 @@
+#include "KUGAbrg.h"
 #include "LStCalc.h"
 #include "MiniJob.h"
+#include "LohnAbrg.h"
 #include "Programmstart.h"
+#include "StKlWahl.h"
 #include "Start.h"
 #include "TestSteuerung.h"
 
@@ -18,7 +21,10 @@ int main(int argc, char* argv[]) {
 
     brenvik::TStartFensteroeffner oeffner;
     oeffner.LohnsteuerBerechnung = brenvik::ZeigeLohnsteuerBerechnung;
+    oeffner.KUGabrechnung = brenvik::ZeigeKUGabrechnung;
     oeffner.MiniJobBerechnung = brenvik::ZeigeMiniJobBerechnung;
+    oeffner.Lohnabrechnung = brenvik::ZeigeLohnabrechnung;
+    oeffner.SteuerklassenWahl = brenvik::ZeigeSteuerklassenWahl;
     int ergebnis;
     {
         brenvik::TStartForm start(oeffner);

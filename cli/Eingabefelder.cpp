@@ -55,10 +55,15 @@ constexpr Tabelle kTabelle = baueTabelle();
 } // namespace
 
 const FeldInfo* eingabefeld(std::string_view name) {
-    const std::uint8_t i = kTabelle.index[streuwert(name, kTabelle.saat) % kPlaetze];
-    if (i == kFrei || kNamen[i].name != name) return nullptr;
     // lohnVarFelder() lists the fields in the same order, from the same list.
-    return &lohnVarFelder()[i];
+    static const FeldInfo* const felder = lohnVarFelder().data();
+    const std::uint8_t i = kTabelle.index[streuwert(name, kTabelle.saat) % kPlaetze];
+    if (i == kFrei) return nullptr;
+    const std::string_view kandidat = kNamen[i].name;
+    if (kandidat.size() != name.size()) return nullptr;
+    for (std::size_t k = 0; k < name.size(); ++k) // names are short: no call to memcmp
+        if (kandidat[k] != name[k]) return nullptr;
+    return &felder[i];
 }
 
 } // namespace brenvik::cli

@@ -161,7 +161,15 @@ bool JsonZeilenLeser::leseGepolstert(std::string_view zeile, std::string& fehler
                                  ? strukturFehler(zeile, weiter, werte_.empty())
                                  : syntaxFehler(e),
                     false);
-        if (auto e = feld.unescaped_key().get(w.schluessel))
+        // A plain key (no escape, no control character) is used where it
+        // stands; the parser checks the others as it decodes them.
+        const char* roherSchluessel = feld.key().raw();
+        const char* ende = roherSchluessel;
+        while (*ende != '"' && *ende != '\\' && static_cast<unsigned char>(*ende) >= 0x20)
+            ++ende;
+        if (*ende == '"')
+            w.schluessel = std::string_view(roherSchluessel, std::size_t(ende - roherSchluessel));
+        else if (auto e = feld.unescaped_key().get(w.schluessel))
             return (fehler = syntaxFehler(e), false);
         ondemand::value wert = feld.value();
         ondemand::json_type typ;

@@ -5,8 +5,10 @@
 #include "JsonZeile.h"
 #include "Module.h"
 
+#include <algorithm>
 #include <bitset>
 #include <charconv>
+#include <cstring>
 
 namespace brenvik::cli {
 
@@ -62,26 +64,99 @@ bool setzeFeldGenau(LohnVar& lv, const FeldInfo& f, std::string_view text, std::
     return true;
 }
 
+// A plain decimal text such as "300000", "-5" or "1.70" (at most 18
+// digits): its digits as one integer and the number of decimals. Anything
+// else is left to the exact number type.
+bool einfacheZahl(std::string_view t, long long& ziffern, int& stellen) {
+    std::size_t i = t.size() > 1 && t[0] == '-' ? 1 : 0;
+    long long n = 0;
+    int anzahl = 0;
+    stellen = -1;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (t[k] == '.' && stellen < 0 && k > i) {
+            stellen = 0;
+            continue;
+        }
+        const unsigned d = unsigned(t[k] - '0');
+        if (d > 9 || ++anzahl > 18) return false;
+        n = n * 10 + d;
+        stellen += stellen >= 0;
+    }
+    if (anzahl == 0 || stellen == 0) return false;
+    stellen = std::max(stellen, 0);
+    ziffern = i ? -n : n;
+    return true;
+}
+
+bool hatSchritt(const FeldRegel& r) {
+    return r.schritt.zaehler() != 0;
+}
+
+constexpr long long kZehner[] = {1,
+                                 10,
+                                 100,
+                                 1000,
+                                 10000,
+                                 100000,
+                                 1000000,
+                                 10000000,
+                                 100000000,
+                                 1000000000,
+                                 10000000000,
+                                 100000000000,
+                                 1000000000000,
+                                 10000000000000,
+                                 100000000000000,
+                                 1000000000000000,
+                                 10000000000000000,
+                                 100000000000000000,
+                                 1000000000000000000};
+
+// The rules of setzeFeldGenau for a plain decimal n / 10^k, in integers;
+// false when the value breaks one (the exact path then names it).
+bool passt(const FeldRegel& r, long long n, int k) {
+    using i128 = __int128;
+    if (k == 0) {
+        if (n < r.min || n > r.max) return false;
+    } else {
+        if (k > r.stellen && n % kZehner[k - r.stellen] != 0) return false;
+        if (n < i128(r.min) * kZehner[k] || n > i128(r.max) * kZehner[k]) return false;
+    }
+    if (hatSchritt(r)) {
+        // n / 10^k is a multiple of a / b when n * b / (a * 10^k) is whole.
+        const i128 a = r.schritt.zaehler(), b = r.schritt.nenner();
+        if (a <= 0 || a > kZehner[9] || b > kZehner[9]) return false;
+        if (i128(n) * b % (a * kZehner[k]) != 0) return false;
+    }
+    return true;
+}
+
 bool setzeFeld(LohnVar& lv, const FeldInfo& f, std::string_view text, std::string& fehler) {
-    return std::visit(
-        [&](auto LohnVar::*feld) {
-            using T = std::remove_reference_t<decltype(lv.*feld)>;
-            if constexpr (std::is_integral_v<T>) {
-                // A plain integer, as almost every input is: the same checks
-                // without the exact number type.
-                long long wert;
-                if (f.regel.schritt == 0 && leseGanzzahl(text, wert)) {
-                    if (wert < f.regel.min || wert > f.regel.max) {
-                        fehler = ausserhalb(f, text);
+    long long ziffern;
+    int stellen;
+    if (einfacheZahl(text, ziffern, stellen)) {
+        // Almost every input is plain: the same rules without the general
+        // number type.
+        const bool gesetzt = std::visit(
+            [&](auto LohnVar::*feld) {
+                using T = std::remove_reference_t<decltype(lv.*feld)>;
+                if constexpr (std::is_integral_v<T>) {
+                    if (stellen != 0 || hatSchritt(f.regel) || !passt(f.regel, ziffern, 0))
                         return false;
-                    }
-                    lv.*feld = T(wert);
+                    lv.*feld = T(ziffern);
                     return true;
+                } else if constexpr (std::is_same_v<T, Zahl>) {
+                    if (!passt(f.regel, ziffern, stellen)) return false;
+                    lv.*feld = Zahl::dezimal(ziffern, stellen);
+                    return true;
+                } else {
+                    return false;
                 }
-            }
-            return setzeFeldGenau(lv, f, text, fehler);
-        },
-        f.feld);
+            },
+            f.feld);
+        if (gesetzt) return true;
+    }
+    return setzeFeldGenau(lv, f, text, fehler);
 }
 
 long long feldWert(const LohnVar& lv, const FeldInfo& f) {
@@ -105,23 +180,32 @@ int jahrAusModulname(std::string_view name) {
 }
 
 std::size_t feldIndex(const FeldInfo* f) {
-    return std::size_t(f - lohnVarFelder().data());
+    static const FeldInfo* const erstes = lohnVarFelder().data();
+    return std::size_t(f - erstes);
 }
 
 constexpr int kMonate = 13; // 0 (program start) to 12
 
 } // namespace
 
-// What a module prints, prepared once: the module member and each output's
-// name with its separator.
+// What a module prints, prepared once: the module member, and each
+// output's name with its separator and where its value stands.
 struct LstRechner::Modulplan {
     struct Ausgabe {
-        std::string kopf; // ,"NAME":
-        const FeldInfo* feld;
+        char kopf[24]; // ,"NAME": padded, so that it copies in one piece
+        std::size_t laenge;
+        std::int32_t LohnVar::*cent = nullptr;
+        std::int64_t LohnVar::*breit = nullptr;
+        const FeldInfo* sonst = nullptr; // any other kind of field
     };
     LStModul* modul;
     std::string kopf; // "modul":"NAME"
     std::vector<Ausgabe> ausgaben;
+    std::size_t hoechstens = 0; // bytes of the longest possible result
+    // Inputs the module's flowchart does not have, and keys whose range it
+    // narrowed, with their largest value.
+    std::bitset<256> fremd;
+    std::vector<std::pair<std::size_t, long long>> enger;
 };
 
 namespace {
@@ -146,8 +230,29 @@ LstRechner::Modulplan* LstRechner::plan(LStModul* modul) {
     auto p = std::make_unique<Modulplan>();
     p->modul = modul;
     p->kopf = "\"modul\":" + jsonText(modul->name());
-    for (std::string_view name : modul->ausgaben())
-        p->ausgaben.push_back({",\"" + std::string(name) + "\":", findeFeld(name)});
+    p->hoechstens = p->kopf.size();
+    for (std::string_view name : modul->ausgaben()) {
+        Modulplan::Ausgabe a{};
+        const std::string kopf = ",\"" + std::string(name) + "\":";
+        if (kopf.size() > sizeof a.kopf) throw std::length_error("Feldname zu lang");
+        kopf.copy(a.kopf, kopf.size());
+        a.laenge = kopf.size();
+        const FeldInfo* f = findeFeld(name);
+        if (auto cent = std::get_if<std::int32_t LohnVar::*>(&f->feld))
+            a.cent = *cent;
+        else if (auto breit = std::get_if<std::int64_t LohnVar::*>(&f->feld))
+            a.breit = *breit;
+        else
+            a.sonst = f;
+        p->ausgaben.push_back(a);
+        p->hoechstens += sizeof a.kopf + 20; // a 64-bit number has at most 20 characters
+    }
+    for (const FeldInfo& f : lohnVarFelder()) {
+        if (eingabefeld(f.name) != &f) continue;
+        if (!modul->liestEingabe(f.name)) p->fremd.set(feldIndex(&f));
+        const long long hoechster = modul->hoechsterWert(f.name, f.regel.max);
+        if (hoechster < f.regel.max) p->enger.emplace_back(feldIndex(&f), hoechster);
+    }
     plaene_.push_back(std::move(p));
     return plaene_.back().get();
 }
@@ -188,7 +293,11 @@ LstRechner::Modulplan* LstRechner::modulFuer(const LstFall& fall, int& jahr, std
     return p;
 }
 
-bool LstRechner::setzeEingaben(const LstFall& fall, std::string& fehler) {
+bool LstRechner::belegeSatz(const LstFall& fall, const Modulplan& plan, int jahr,
+                            std::string& fehler) {
+    lv_ = leer_;
+    lv_.Jahr = jahr;
+    lv_.Monat = int(fall.monat);
     static const std::size_t kLZZ = feldIndex(eingabefeld("LZZ"));
     static const std::size_t kSTKL = feldIndex(eingabefeld("STKL"));
     std::bitset<256> gesetzt;
@@ -204,7 +313,22 @@ bool LstRechner::setzeEingaben(const LstFall& fall, std::string& fehler) {
             return false;
         }
         gesetzt.set(i);
+        if (plan.fremd.test(i)) {
+            fehler = "Feld " + std::string(name) + " gibt es im Ablaufplan von " +
+                     std::string(plan.modul->name()) + " nicht";
+            return false;
+        }
         if (!setzeFeld(lv_, *f, text, fehler)) return false;
+    }
+    for (auto [i, hoechster] : plan.enger) {
+        const FeldInfo& f = lohnVarFelder()[i];
+        if (gesetzt.test(i) && feldWert(lv_, f) > hoechster) {
+            fehler = "Feld " + std::string(f.name) + ": " + std::to_string(feldWert(lv_, f)) +
+                     " liegt ausserhalb von " + std::to_string(f.regel.min) + " bis " +
+                     std::to_string(hoechster) + " (Ablaufplan von " +
+                     std::string(plan.modul->name()) + ")";
+            return false;
+        }
     }
     for (auto [i, name] : {std::pair{kLZZ, "LZZ"}, std::pair{kSTKL, "STKL"}})
         if (!gesetzt.test(i)) {
@@ -223,10 +347,7 @@ bool LstRechner::rechne(const LstFall& fall, std::string& json, std::string& feh
     Modulplan* p = modulFuer(fall, jahr, fehler);
     if (!p) return false;
 
-    lv_ = leer_;
-    lv_.Jahr = jahr;
-    lv_.Monat = int(fall.monat);
-    if (!setzeEingaben(fall, fehler)) return false;
+    if (!belegeSatz(fall, *p, jahr, fehler)) return false;
 
     try {
         // As in the payroll dispatch, tax class 0 means no wage-tax run.
@@ -239,14 +360,25 @@ bool LstRechner::rechne(const LstFall& fall, std::string& json, std::string& feh
         return false;
     }
 
-    json += p->kopf;
-    char zahl[24];
-    for (const auto& a : p->ausgaben) {
-        json += a.kopf;
-        auto [ende, ec] = std::to_chars(zahl, zahl + sizeof zahl, feldWert(lv_, *a.feld));
-        json.append(zahl, ende);
-    }
+    schreibeErgebnis(*p, json);
     return true;
+}
+
+void LstRechner::schreibeErgebnis(const Modulplan& plan, std::string& json) const {
+    // Written in place into room made beforehand: no growth per member.
+    const std::size_t vorher = json.size();
+    json.resize(vorher + plan.hoechstens);
+    char* p = json.data() + vorher;
+    plan.kopf.copy(p, plan.kopf.size());
+    p += plan.kopf.size();
+    for (const auto& a : plan.ausgaben) {
+        std::memcpy(p, a.kopf, sizeof a.kopf);
+        p += a.laenge;
+        const long long wert =
+            a.cent ? lv_.*a.cent : (a.breit ? lv_.*a.breit : feldWert(lv_, *a.sonst));
+        p = std::to_chars(p, p + 20, wert).ptr;
+    }
+    json.resize(std::size_t(p - json.data()));
 }
 
 bool leseGanzzahl(std::string_view text, long long& wert) {

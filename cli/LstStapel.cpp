@@ -22,6 +22,12 @@ Schluessel schluessel(std::string_view s) {
     }
 }
 
+bool mitExponent(std::string_view zahl) {
+    for (char c : zahl)
+        if (c == 'e' || c == 'E') return true;
+    return false;
+}
+
 bool doppelt(std::string_view name, std::string& fehler) {
     fehler = std::string(name) + " ist doppelt angegeben";
     return false;
@@ -68,7 +74,7 @@ bool LstStapel::fallAusJson(std::string& fehler) {
                 fehler = "Feld " + std::string(w.schluessel) + ": Zahl erwartet";
                 return false;
             }
-            if (w.art == JsonArt::Zahl && w.text.find_first_of("eE") != std::string_view::npos) {
+            if (w.art == JsonArt::Zahl && mitExponent(w.text)) {
                 fehler = "Feld " + std::string(w.schluessel) +
                          ": Zahl ohne Exponent erwartet, nicht " + std::string(w.text);
                 return false;

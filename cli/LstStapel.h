@@ -23,7 +23,7 @@ public:
                    bool gepolstert = false);
 
 private:
-    bool fallAusJson(std::string& fehler);
+    [[gnu::noinline]] bool fallAusJson(std::string& fehler); // out of line for profiles
 
     JsonZeilenLeser leser_;
     LstRechner rechner_;

@@ -4,6 +4,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace brenvik {
 
@@ -12,7 +13,26 @@ bool istZiffer(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 const QChar kKomma = QLatin1Char(kDezimalzeichen);
+
+int ziffern(const QString& text) {
+    int n = 0;
+    for (QChar c : text)
+        n += istZiffer(c) ? 1 : 0;
+    return n;
+}
 } // namespace
+
+// Refuses a change by the user that brings the digits above the maximum.
+// Qt asks after the text has changed, so the previous text is kept here.
+class TKBCurrencyEdit::Laengenpruefung : public QValidator {
+public:
+    using QValidator::QValidator;
+    QString bisher;
+    State validate(QString& text, int&) const override {
+        const int n = ziffern(text);
+        return n <= kMaxZiffern || n <= ziffern(bisher) ? Acceptable : Invalid;
+    }
+};
 
 TKBCurrencyEdit::TKBCurrencyEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -22,7 +42,12 @@ TKBCurrencyEdit::TKBCurrencyEdit(QWidget* parent) : QLineEdit(parent) {
     f.setBold(true);
     setFont(f);
     resize(91, 21);
-    connect(this, &QLineEdit::textChanged, this, [this] { faerben(); });
+    FLaengenpruefung = new Laengenpruefung(this);
+    setValidator(FLaengenpruefung);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        FLaengenpruefung->bisher = t;
+        faerben();
+    });
 }
 
 void TKBCurrencyEdit::setValue(const Zahl& wert) {
@@ -106,7 +131,9 @@ void TKBCurrencyEdit::formatieren(bool auchLeer) {
         } catch (const ZahlUeberlauf&) {
             t = AllgemeinesFormat(FValue); // too many digits for the format
         }
-        setText(QString::fromStdString(t));
+        // What the program shows passes, however long.
+        FLaengenpruefung->bisher = QString::fromStdString(t);
+        setText(FLaengenpruefung->bisher);
     }
     faerben();
 }

@@ -43,6 +43,11 @@ public:
     // The colour the text is drawn in now (after the marker rules).
     QColor Textfarbe() const;
 
+    // The most digits the field takes from the user: an amount of 18 digits
+    // is held exactly, and a sum of its terms cannot exceed it. Typing or
+    // pasting more is refused; fewer digits are always accepted.
+    static constexpr int kMaxZiffern = 18;
+
     // The sum rule: "100+50-20" gives "130", an empty term counts as 0.
     static QString Summe(const QString& text);
     // The parsing rule; false when the text holds no number.
@@ -65,6 +70,9 @@ private:
     void textAlsWert();
     void formatieren(bool auchLeer = false);
     void faerben();
+
+    class Laengenpruefung;
+    Laengenpruefung* FLaengenpruefung;
 
     Zahl FValue = 0;
     Zahl FWert = 0; // value when the field was entered

@@ -43,11 +43,13 @@ LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
     if (jahr < von || jahr > bis) return nullptr;
 
     std::string name = "LStPap" + std::to_string(jahr % 100 / 10) + std::to_string(jahr % 10);
-    if (jahr == 2015) {
-        bool dezember =
-            rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
-        if (dezember) name += "_Dez";
-    }
+    // A year whose allowances rose retroactively (2015, 2024) has a December
+    // module that settles the year: the payroll of December and the
+    // wage-tax calculator run it.
+    const bool dezember =
+        rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
+    if (dezember)
+        if (LStModul* m = findeModul(name + "_Dez")) return m;
     return findeModul(name);
 }
 

@@ -5,10 +5,9 @@ namespace brenvik {
 
 namespace {
 using alt::AltePauschale;
-const PapJahr2005bis2007 kJahr2005{
+const PapJahr2005 kJahr2005{
     .name = "LStPap05",
     .jahr = 2005,
-    .versorgungNachTabellen = false,
     .fvbSatz = 0.4_z,
     .fvbMax = 3000,
     .fvbzJahr = 900,

@@ -1,20 +1,14 @@
-// Wage tax 2006: as 2005 with the next step of the new provident lump sum.
+// Wage tax 2006.
 #include "Module2000bis2009.h"
 
 namespace brenvik {
 
 namespace {
 using alt::AltePauschale;
-const PapJahr2005bis2007 kJahr2006{
+const PapJahr2006bis2007 kJahr2006{
     .name = "LStPap06",
     .jahr = 2006,
-    .versorgungNachTabellen = false,
-    .fvbSatz = 0.4_z,
-    .fvbMax = 3000,
-    .fvbzJahr = 900,
-    .fvbzMonat = 75,
-    .alteSatz = 0.4_z,
-    .alteMax = 1900,
+    .fassung2007 = false,
     .BBGRV = 63000,
     .TBSVORV = 0.24_z,
     .RVSATZAN = 0.0975_z,
@@ -22,9 +16,9 @@ const PapJahr2005bis2007 kJahr2006{
                   .VSPMAX1 = 1334,
                   .VSPMAX2 = 667,
                   .VSPKURZ = 1134,
-                  .kurz = AltePauschale::Kurz::aufrunden,
-                  .restAufCent = false,
-                  .schluss = AltePauschale::Schluss::aufrunden},
+                  .kurz = AltePauschale::Kurz::aufCent,
+                  .restAufCent = true,
+                  .schluss = AltePauschale::Schluss::aufEuro},
     // zone 4 is open: no 45 % zone, no third class-V bound
     .tarif = {.t = {.GFB = 7664,
                     .B2 = 12740,
@@ -39,19 +33,18 @@ const PapJahr2005bis2007 kJahr2006{
               .zuschlag2 = 1500},
     .stkl5 = {.W1 = 9144, .W2 = 25812, .W3 = alt::kOffen, .satz = 0.42_z},
     .mindestsatz5_6 = 0.15_z,
-    .anpVersorgung = 102,
     .anpLohn = 920,
     .EFA = 1308,
     .sapEinzel = 36,
     .sapSplitting = 72,
-    .kinderfreibetragHalb = 2904,
+    .kinderfreibetrag = 5808,
     .SOLZFREI = 972,
     .solzMilderung = 20_z / 100,
 };
 } // namespace
 
-PapAb2005& LStPap06() {
-    static PapAb2005 modul(kJahr2006);
+PapAb2006& LStPap06() {
+    static PapAb2006 modul(kJahr2006);
     return modul;
 }
 

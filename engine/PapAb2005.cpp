@@ -1,7 +1,5 @@
 #include "PapAb2005.h"
 
-#include "Rententabellen.h"
-
 namespace brenvik {
 
 using namespace alt;
@@ -12,7 +10,7 @@ i64 anteilAufCent(const Zahl& satz, i64 cent) {
 }
 } // namespace
 
-PapAb2005::PapAb2005(const PapJahr2005bis2007& j) : j_(j) {
+PapAb2005::PapAb2005(const PapJahr2005& j) : j_(j) {
     ausgaben_ = {"BK", "BKS", "LSTLZZ", "SOLZLZZ", "SOLZS", "LST_SONST"};
 }
 
@@ -52,22 +50,9 @@ void PapAb2005::MRE4() {
     FVB = FVBZ = 0;
     if (lv.VBEZ != 0) {
         const i64 VBEZB = jahr ? i64(lv.VBEZM) * lv.ZMVB + lv.VBEZS : i64(lv.VBEZM) * 12 + lv.VBEZS;
-        i64 fvbJahr, HFVB;
-        if (!j_.versorgungNachTabellen) {
-            FVBZ = jahr ? j_.fvbzMonat * lv.ZMVB : j_.fvbzJahr;
-            fvbJahr = anteilAufCent(j_.fvbSatz, VBEZB);
-            HFVB = j_.fvbMax * 100;
-        } else {
-            const int J = tabellenZeile(lv.VJAHR);
-            if (jahr && i64(lv.STERBE) + lv.VKAPA <= 0) {
-                HFVB = (TAB2(J) / 12 * lv.ZMVB * 100).trunc();
-                FVBZ = (TAB3(J) / 12 * lv.ZMVB + 0.99_z).trunc();
-            } else {
-                HFVB = (TAB2(J) * 100).trunc();
-                FVBZ = TAB3(J).trunc();
-            }
-            fvbJahr = anteilAufCent(TAB1(J), VBEZB);
-        }
+        FVBZ = jahr ? j_.fvbzMonat * lv.ZMVB : j_.fvbzJahr;
+        i64 fvbJahr = anteilAufCent(j_.fvbSatz, VBEZB);
+        const i64 HFVB = j_.fvbMax * 100;
         if (fvbJahr > HFVB) fvbJahr = HFVB;
         FVB = anteil2(fvbJahr, lv.LZZ);
     }
@@ -75,16 +60,8 @@ void PapAb2005::MRE4() {
     ALTE = 0;
     if (lv.ALTER1 != 0) {
         const i64 BMG = i64(lv.RE4) - lv.VBEZ;
-        i64 HBALTE;
-        if (!j_.versorgungNachTabellen) {
-            ALTE = anteilAufCent(j_.alteSatz, BMG);
-            HBALTE = j_.alteMax * 100;
-        } else {
-            const int K = tabellenZeile(lv.AJAHR);
-            ALTE = anteilAufCent(TAB4(K), BMG);
-            HBALTE = (TAB5(K) * 100).trunc();
-        }
-        const i64 max = anteil2(HBALTE, lv.LZZ);
+        ALTE = anteilAufCent(j_.alteSatz, BMG);
+        const i64 max = anteil2(j_.alteMax * 100, lv.LZZ);
         if (ALTE > max) ALTE = max;
     }
 }
@@ -95,29 +72,15 @@ void PapAb2005::MRE4JL() {
     const LohnVar& lv = *lv_;
     ZRE4 = jahresbetrag(RE4LZZ, lv.LZZ);
     ZRE4VP = jahresbetrag(RE4LZZV, lv.LZZ);
-    if (j_.versorgungNachTabellen) ZVBEZ = jahresbetrag(i64(lv.VBEZ) - FVB, lv.LZZ);
 }
 
 void PapAb2005::MZTABFB() {
     const LohnVar& lv = *lv_;
     EFA = ANP = SAP = KFB = 0;
     KZTAB = 1;
-    if (!j_.versorgungNachTabellen) {
-        if (lv.STKL < 6) {
-            if (lv.VBEZ > 0) ANP = j_.anpVersorgung;
-            if (lv.VBEZ < lv.RE4 || lv.VBEZ < lv.SONSTB) ANP += j_.anpLohn;
-        }
-    } else {
-        if (ZVBEZ >= 0 && ZVBEZ < FVBZ) ZVBEZ = FVBZ;
-        if (lv.STKL < 6) {
-            if (ZVBEZ > 0) ANP = ZVBEZ - FVBZ >= j_.anpVersorgung ? j_.anpVersorgung : ZVBEZ - FVBZ;
-            if (ZRE4 > ZVBEZ) {
-                if (ZRE4 - ZVBEZ >= j_.anpLohn)
-                    ANP += j_.anpLohn;
-                else
-                    ANP = ANP + ZRE4 - ZVBEZ;
-            }
-        }
+    if (lv.STKL < 6) {
+        if (lv.VBEZ > 0) ANP = j_.anpVersorgung;
+        if (lv.VBEZ < lv.RE4 || lv.VBEZ < lv.SONSTB) ANP += j_.anpLohn;
     }
     const i64 kind = j_.kinderfreibetragHalb;
     switch (lv.STKL) {
@@ -202,7 +165,6 @@ void PapAb2005::MSONST() {
         LST_SONST = SOLZS = BKS = 0;
         return;
     }
-    const bool neu = j_.versorgungNachTabellen;
     lv.LZZ = 1;
     lv.VBEZ = lv.JVBEZ;
     lv.RE4 = lv.JRE4;
@@ -210,13 +172,11 @@ void PapAb2005::MSONST() {
     LST1 = ST * 100;
     lv.VBEZ = alsCent(i64(lv.JVBEZ) + lv.VBS, "VBEZ");
     lv.RE4 = alsCent(i64(lv.JRE4) + lv.SONSTB, "RE4");
-    if (neu) lv.VBEZS = alsCent(i64(lv.VBEZS) + lv.STERBE, "VBEZS");
-    sonstPass(neu);
+    sonstPass(false);
     LST2 = ST * 100;
     LST_SONST = LST2 - LST1;
-    // Only 2007 clears a negative difference; it arises only from pensions
-    // or allowances larger than the payment, and a negative tax on a payment
-    // is never right, so every year clears it.
+    // A negative difference arises only from pensions or allowances larger
+    // than the payment; a negative tax on a payment is never right.
     if (LST_SONST < 0) LST_SONST = 0;
     SOLZS = (Zahl(LST_SONST) * 5.5_z / 100).trunc();
     BKS = lv.R != 0 ? LST_SONST : 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The wage-tax flowcharts of 2005 to 2007: pension allowance and old-age
-// relief per pay period in cents, the old annual conversion, the larger of
-// the new and the old provident lump sum; no factor, no multi-year pay.
+// The wage-tax flowchart of 2005: pension allowance and old-age relief per
+// pay period in cents, the old annual conversion, the larger of the new and
+// the old provident lump sum; no factor, no multi-year pay.
 
 #include "PapHilfen2000bis2009.h"
 
@@ -9,15 +9,11 @@
 
 namespace brenvik {
 
-struct PapJahr2005bis2007 {
+struct PapJahr2005 {
     const char* name;
     int jahr;
 
-    // 2007: allowances for pensions by start year (TAB1 to TAB5), the
-    // pension part of ANP from the annual pensions, and the other payment's
-    // second pass with fresh allowances.
-    bool versorgungNachTabellen;
-    // Before 2007: fixed rates and maxima (euros) of the allowances.
+    // Fixed rates and maxima (euros) of the allowances.
     Zahl fvbSatz;
     i64 fvbMax, fvbzJahr, fvbzMonat;
     Zahl alteSatz;
@@ -44,7 +40,7 @@ struct PapAb2005Arbeitsvariablen {
     // Cents of the pay period: FVB, ALTE, RE4LZZ, RE4LZZV; whole euros
     // otherwise (the lump sums are whole euros once rounded).
     i64 FVB = 0, ALTE = 0, FVBZ = 0, RE4LZZ = 0, RE4LZZV = 0;
-    i64 ZRE4 = 0, ZRE4VP = 0, ZVBEZ = 0, ZTABFB = 0, VSP = 0, ZVE = 0, X = 0, ST = 0;
+    i64 ZRE4 = 0, ZRE4VP = 0, ZTABFB = 0, VSP = 0, ZVE = 0, X = 0, ST = 0;
     i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
     i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0;
     i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0;
@@ -52,7 +48,7 @@ struct PapAb2005Arbeitsvariablen {
 
 class PapAb2005 : public LStModul, private PapAb2005Arbeitsvariablen {
 public:
-    explicit PapAb2005(const PapJahr2005bis2007& j);
+    explicit PapAb2005(const PapJahr2005& j);
     std::string_view name() const override { return j_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
@@ -78,7 +74,7 @@ private:
     void MSONST();
     void sonstPass(bool mitMztabfb);
 
-    const PapJahr2005bis2007& j_;
+    const PapJahr2005& j_;
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
 };

@@ -38,7 +38,7 @@ PapAb2010::PapAb2010(const PapJahr& p)
     : p_(p), tarif_(p.tarif), efa_(p.EFA), kinderfreibetrag_(p.kinderfreibetrag) {
     for (std::string_view f :
          {"BK", "BKS", "BKV", "LSTLZZ", "SOLZLZZ", "SOLZS", "SOLZV", "LST_SONST", "STV"})
-        ausgaben_.push_back(f);
+        if (p.mehrjaehrig || (f != "BKV" && f != "SOLZV" && f != "STV")) ausgaben_.push_back(f);
     if (p.vkv) {
         ausgaben_.push_back("VKVLZZ");
         ausgaben_.push_back("VKVSONST");
@@ -46,6 +46,16 @@ PapAb2010::PapAb2010(const PapJahr& p)
     if (p.freibetragsAusgaben)
         for (std::string_view f : {"VFRB", "VFRBS1", "VFRBS2", "WVFRB", "WVFRBO", "WVFRBM"})
             ausgaben_.push_back(f);
+}
+
+bool PapAb2010::liestEingabe(std::string_view name) const {
+    if (!p_.mehrjaehrig && (name == "VMT" || name == "VKAPA" || name == "ENTSCH")) return false;
+    return LStModul::liestEingabe(name);
+}
+
+std::int64_t PapAb2010::hoechsterWert(std::string_view name, std::int64_t feldMax) const {
+    if (p_.krvEinheitlich && name == "KRV") return 1;
+    return feldMax;
 }
 
 void PapAb2010::Lohnsteuer(LohnVar& lv) {
@@ -64,7 +74,7 @@ void PapAb2010::ablauf() {
     MRE4ABZ();
     MBERECH();
     MSONST();
-    MVMT();
+    if (p_.mehrjaehrig) MVMT();
 }
 
 // Results reach the record only at the end, each checked against its field.
@@ -76,9 +86,11 @@ void PapAb2010::ergebnisseSchreiben() {
     lv.LST_SONST = alsCent(LST_SONST, "LST_SONST");
     lv.SOLZS = alsCent(SOLZS, "SOLZS");
     lv.BKS = alsCent(BKS, "BKS");
-    lv.STV = alsCent(STV, "STV");
-    lv.SOLZV = alsCent(SOLZV, "SOLZV");
-    lv.BKV = alsCent(BKV, "BKV");
+    if (p_.mehrjaehrig) {
+        lv.STV = alsCent(STV, "STV");
+        lv.SOLZV = alsCent(SOLZV, "SOLZV");
+        lv.BKV = alsCent(BKV, "BKV");
+    }
     if (p_.vkv) {
         lv.VKVLZZ = alsCent(VKVLZZ, "VKVLZZ");
         lv.VKVSONST = alsCent(VKVSONST, "VKVSONST");
@@ -95,7 +107,7 @@ void PapAb2010::ergebnisseSchreiben() {
 
 void PapAb2010::MPARA() {
     const LohnVar& lv = *lv_;
-    if (lv.KRV < 2) {
+    if (p_.krvEinheitlich ? lv.KRV < 1 : lv.KRV < 2) {
         BBGRV = lv.KRV == 0 ? p_.BBGRV_West : p_.BBGRV_Ost;
         RVSATZAN = p_.RVSATZAN;
         TBSVORV = p_.TBSVORV;
@@ -142,21 +154,23 @@ void PapAb2010::MRE4() {
         FVBZSO = 0;
         FVBSO = 0;
     } else {
-        J = tabellenZeile(lv.VJAHR);
+        const Staffel st = p_.staffel;
+        J = tabellenZeile(lv.VJAHR, st);
         if (lv.LZZ == 1) {
             VBEZB = i64(lv.VBEZM) * lv.ZMVB + lv.VBEZS;
-            HFVB = (TAB2(J) / 12 * lv.ZMVB).trunc(); // whole euros in every row
-            FVBZ = aufEuro(TAB3(J) / 12 * lv.ZMVB);
+            // up to 2024 whole euros in every row; rounded up from 2025
+            HFVB = aufEuro(TAB2(J, st) / 12 * lv.ZMVB);
+            FVBZ = aufEuro(TAB3(J, st) / 12 * lv.ZMVB);
         } else {
             VBEZB = i64(lv.VBEZM) * 12 + lv.VBEZS;
-            HFVB = TAB2(J).trunc();
-            FVBZ = TAB3(J).trunc();
+            HFVB = TAB2(J, st).trunc();
+            FVBZ = TAB3(J, st).trunc();
         }
-        FVB = aufCent(TAB1(J) * VBEZB / 100);
+        FVB = aufCent(TAB1(J, st) * VBEZB / 100);
         if (FVB > HFVB) FVB = HFVB;
         if (p_.fvbNurBisZvbezj && FVB > ZVBEZJ) FVB = ZVBEZJ;
-        FVBSO = aufCent(TAB1(J) * VBEZBSO / 100 + FVB);
-        if (FVBSO > TAB2(J)) FVBSO = TAB2(J);
+        FVBSO = aufCent(TAB1(J, st) * VBEZBSO / 100 + FVB);
+        if (FVBSO > TAB2(J, st)) FVBSO = TAB2(J, st);
         HFVBZSO = Zahl(VBEZB + VBEZBSO) / 100 - FVBSO;
         FVBZSO = FVBZSOBerechnen();
         HFVBZ = Zahl(VBEZB) / 100 - FVB;
@@ -169,7 +183,7 @@ void PapAb2010::MRE4() {
 i64 PapAb2010::FVBZSOBerechnen() {
     i64 fvbzso = aufEuro(Zahl(VBEZBSO) / 100 + FVBZ);
     if (fvbzso > HFVBZSO) fvbzso = aufEuro(HFVBZSO);
-    if (fvbzso > TAB3(J)) fvbzso = TAB3(J).trunc();
+    if (fvbzso > TAB3(J, p_.staffel)) fvbzso = TAB3(J, p_.staffel).trunc();
     return fvbzso;
 }
 
@@ -179,10 +193,10 @@ void PapAb2010::MRE4ALTE() {
         ALTE = 0;
         return;
     }
-    K = tabellenZeile(lv.AJAHR);
+    K = tabellenZeile(lv.AJAHR, p_.staffel);
     BMG = ZRE4J - ZVBEZJ;
-    ALTE = aufEuro(TAB4(K) * BMG);
-    HBALTE = TAB5(K).trunc();
+    ALTE = aufEuro(TAB4(K, p_.staffel) * BMG);
+    HBALTE = TAB5(K, p_.staffel).trunc();
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
 
@@ -310,7 +324,7 @@ void PapAb2010::MLSTJAHR() {
 
 void PapAb2010::UPEVP() {
     const LohnVar& lv = *lv_;
-    if (lv.KRV > 1) {
+    if (p_.krvEinheitlich ? lv.KRV == 1 : lv.KRV > 1) {
         VSP1 = 0;
     } else {
         if (ZRE4VP > BBGRV) ZRE4VP = BBGRV;
@@ -418,9 +432,11 @@ void PapAb2010::MST5_6() {
 
 void PapAb2010::UP5_6() {
     X = Zahl(ZX) * 1.25_z;
+    if (p_.up56GanzeEuro) X = X.trunc();
     UPTAB();
     ST1 = ST;
     X = Zahl(ZX) * 0.75_z;
+    if (p_.up56GanzeEuro) X = X.trunc();
     UPTAB();
     ST2 = ST;
     DIFF = (ST1 - ST2) * 2;

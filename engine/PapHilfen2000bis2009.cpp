@@ -55,15 +55,27 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
     const i64 VSPMAX1 = r.VSPMAX1 * kztab, VSPMAX2 = r.VSPMAX2 * kztab;
     const i64 VSPKURZ = r.VSPKURZ * kztab;
     if (krv == 1) {
-        if (VSPO > VSPKURZ) return VSPKURZ;
-        switch (r.kurz) {
-        case AltePauschale::Kurz::genau:
-            return VSPO;
-        case AltePauschale::Kurz::abrunden:
-            return VSPO.trunc();
-        case AltePauschale::Kurz::aufrunden:
-            return (VSPO + 0.99_z).trunc();
+        Zahl VSP = VSPKURZ;
+        if (VSPO <= VSPKURZ) {
+            switch (r.kurz) {
+            case AltePauschale::Kurz::genau:
+                VSP = VSPO;
+                break;
+            case AltePauschale::Kurz::abrunden:
+                VSP = VSPO.trunc();
+                break;
+            case AltePauschale::Kurz::aufrunden:
+                VSP = (VSPO + 0.99_z).trunc();
+                break;
+            case AltePauschale::Kurz::aufCent:
+                VSP = pap::aufCent(VSPO);
+                break;
+            }
         }
+        // The table step stands after the branch on KRV: it applies to the
+        // reduced lump sum too.
+        if (r.schluss == AltePauschale::Schluss::stufe) return abrundenAuf(VSP.trunc(), r.stufe);
+        return VSP;
     }
     Zahl VSPVOR = Zahl(r.VSPVOR * kztab) - basis * 0.16_z;
     if (r.zwischenwerteAufCent) VSPVOR = pap::abCent(VSPVOR);
@@ -90,6 +102,8 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
         return VSP.trunc();
     case AltePauschale::Schluss::aufrunden:
         return AufEuroAufrunden(VSP);
+    case AltePauschale::Schluss::aufEuro:
+        return pap::aufEuro(VSP);
     }
     return VSP;
 }

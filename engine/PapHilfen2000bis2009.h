@@ -31,8 +31,12 @@ i64 anteil2(i64 jw, int lzz);
 
 // Old provident-expense lump sum (MVSP / UMVSP of the flowcharts up to 2009).
 struct AltePauschale {
-    enum class Kurz { genau, abrunden, aufrunden }; // KRV = 1 below VSPKURZ
-    enum class Schluss { stufe, abrunden, aufrunden };
+    // KRV = 1 below VSPKURZ: exact, cut to euros, Trunc(+ 0.99), or rounded
+    // up to cents for any fraction (2006).
+    enum class Kurz { genau, abrunden, aufrunden, aufCent };
+    // The general path: table step, cut to euros, Trunc(+ 0.99), or rounded
+    // up to euros for any fraction (2006).
+    enum class Schluss { stufe, abrunden, aufrunden, aufEuro };
 
     i64 VSPVOR, VSPMAX1, VSPMAX2, VSPKURZ; // per tariff unit
     Kurz kurz;
@@ -62,9 +66,11 @@ struct Stkl5Grenzen {
 
 // UP5_6: twice the difference of the tariff at 1.25 and 0.75 times ZX, at
 // least the minimum rate of ZX.
+// (Outside the template: clang 14 does not evaluate a literal operator there.)
+inline constexpr Zahl kUp5_6Oben = 1.25_z, kUp5_6Unten = 0.75_z;
 template <class TarifFn> i64 up5_6(i64 ZX, const Zahl& mindestsatz, TarifFn tarif) {
-    i64 ST1 = tarif(Zahl(ZX) * 1.25_z);
-    i64 ST2 = tarif(Zahl(ZX) * 0.75_z);
+    i64 ST1 = tarif(Zahl(ZX) * kUp5_6Oben);
+    i64 ST2 = tarif(Zahl(ZX) * kUp5_6Unten);
     i64 DIFF = (ST1 - ST2) * 2;
     i64 MIST = (Zahl(ZX) * mindestsatz).trunc();
     return MIST > DIFF ? MIST : DIFF;

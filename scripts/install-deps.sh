@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, if missing.
+# "fuzz" as argument adds clang with its fuzzer and sanitizer runtimes (scripts/fuzz.sh).
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config
@@ -8,8 +9,9 @@ packages=(
     fonts-dejavu-core fontconfig
     xvfb xauth x11-utils
     poppler-utils
-    libsimdjson-dev
+    libsimdjson-dev nlohmann-json3-dev
 )
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,8 +5,10 @@
 #include "PfadHilfe.h"
 #include "SystemSchicht.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace brenvik {
 
@@ -27,6 +29,21 @@ void ordnerAnlegenMitMeldung(const QString& ordner) {
     if (!OrdnerAnlegen(ordner))
         ZeigeMeldung(QStringLiteral("Das Verzeichnis: ") + ordner +
                      QStringLiteral(" konnte nicht erstellt werden"));
+}
+
+bool gStartLaeuft = false;
+
+// A log that cannot be written is reported once. During the start the box
+// shows at once, as for a folder that cannot be created; later it waits for
+// the event loop, so that no calculation is interrupted by it.
+void protokollFehlerMelden(const std::string& datei, const std::string& grund) {
+    const QString text = QStringLiteral("Das Protokoll ") + QString::fromStdString(datei) +
+                         QStringLiteral(" kann nicht geschrieben werden.\n") +
+                         QString::fromStdString(grund);
+    if (gStartLaeuft || !QCoreApplication::instance())
+        ZeigeFehlermeldung(text);
+    else
+        QTimer::singleShot(0, QCoreApplication::instance(), [text] { ZeigeFehlermeldung(text); });
 }
 
 } // namespace
@@ -232,6 +249,10 @@ QString TGlobalData::wurzel(const QString& wert) const {
 }
 
 void TGlobalData::ReadParam() {
+    gStartLaeuft = true;
+    struct StartEnde {
+        ~StartEnde() { gStartLaeuft = false; }
+    } startEnde;
     LogInfo(kCreate + QStringLiteral("ReadParam"));
     QDir::setCurrent(FProgrammPfad);
 
@@ -393,10 +414,10 @@ void TGlobalData::ReadParam() {
     LogDetail(kCreate + QStringLiteral("UpdatePfad = ") + FUpdatePfad);
 
     if (LogAktiv()) {
-        const QString logOrdner = FDatenRoot + FArbeitsplatzPfad + QStringLiteral("/Log/");
+        const QString logOrdner = FDatenRoot + FArbeitsplatzPfad + QStringLiteral("/Log");
         QString datei;
         try {
-            ordnerAnlegenMitMeldung(OhneEndTrenner(logOrdner));
+            ordnerAnlegenMitMeldung(logOrdner);
             if ((FEntwicklung && FMehrfachStart) ||
                 haupt.ReadBool(kStandards, QStringLiteral("Log_Session"), false))
                 datei = FProgName + QStringLiteral("_Protokoll_") +
@@ -404,8 +425,11 @@ void TGlobalData::ReadParam() {
                         QStringLiteral(".Log");
             else
                 datei = FProgName + QStringLiteral("_Protokoll.Log");
-            FLogDateiName = PfadOhneGrossKlein(logOrdner) + datei;
-            if (!FLogDateiName.contains(QLatin1Char('/'))) FLogDateiName = logOrdner + datei;
+            // The folder as it exists, in whatever letter case ("log" too).
+            FLogDateiName =
+                OhneEndTrenner(PfadOhneGrossKlein(logOrdner)) + QLatin1Char('/') + datei;
+            if (TLogger::IsInstance())
+                TLogger::Instance().SetOnSchreibfehler(protokollFehlerMelden);
             LogDateiSetzen(FLogDateiName.toStdString());
             LogSystem(kCreate + QStringLiteral("Log Path : -------> ") + FLogDateiName +
                       QStringLiteral(" <------"));
@@ -414,8 +438,9 @@ void TGlobalData::ReadParam() {
                              QStringLiteral("\r\n\r\nJetzt wird in das LogFile geschrieben,\r\n"
                                             "weitere Infos sind dort zu entnehmen"));
         } catch (const std::exception& e) {
-            const QString text = QStringLiteral("Exception Log Path : ") + logOrdner + datei +
-                                 QStringLiteral("\r\n") + QString::fromUtf8(e.what());
+            const QString text = QStringLiteral("Exception Log Path : ") + logOrdner +
+                                 QLatin1Char('/') + datei + QStringLiteral("\r\n") +
+                                 QString::fromUtf8(e.what());
             LogException(kCreate + text);
             if (FShowStep) ZeigeMeldung(text);
         }

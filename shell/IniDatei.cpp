@@ -1,9 +1,9 @@
 #include "IniDatei.h"
 
+#include "DateiSchreiben.h"
 #include "PfadHilfe.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace brenvik {
@@ -11,6 +11,9 @@ namespace brenvik {
 namespace {
 
 struct Zeile {
+    // The line's bytes and its line end as read; a line the program writes
+    // gets its bytes from `text`, every other line is written back unchanged.
+    QByteArray roh, ende;
     QString text;
     // Filled for "[name]" lines and for "key=value" lines.
     std::optional<QString> section;
@@ -23,7 +26,7 @@ bool gleich(const QString& a, const QString& b) {
 }
 
 Zeile zerlegen(const QString& text) {
-    Zeile z{text, {}, {}, {}};
+    Zeile z{text.toUtf8(), {}, text, {}, {}, {}};
     const QString t = text.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char(';'))) return z;
     if (t.startsWith(QLatin1Char('['))) {
@@ -91,31 +94,42 @@ IniDatei::Inhalt IniDatei::laden() const {
         daten.remove(0, 3);
     }
     if (daten.contains("\r\n")) in.zeilenende = QStringLiteral("\r\n");
-    const QString text = QString::fromUtf8(daten);
-    QStringList teile = text.split(QLatin1Char('\n'));
-    if (!teile.isEmpty() && teile.back().isEmpty()) teile.removeLast();
-    for (QString& t : teile) {
-        if (t.endsWith(QLatin1Char('\r'))) t.chop(1);
-        in.zeilen.push_back(zerlegen(t));
+    qsizetype von = 0;
+    while (von < daten.size()) {
+        qsizetype bis = daten.indexOf('\n', von);
+        QByteArray ende = "\n";
+        if (bis < 0) {
+            bis = daten.size();
+            ende.clear();
+        }
+        QByteArray roh = daten.mid(von, bis - von);
+        if (roh.endsWith('\r')) {
+            roh.chop(1);
+            ende.prepend('\r');
+        }
+        Zeile z = zerlegen(QString::fromUtf8(roh));
+        z.roh = roh;
+        z.ende = ende;
+        in.zeilen.push_back(std::move(z));
+        von = bis + 1;
     }
     return in;
 }
 
 bool IniDatei::speichern(const Inhalt& in) const {
     if (FDateiName.isEmpty()) return false;
-    QString text;
-    for (const Zeile& z : in.zeilen)
-        text += z.text + in.zeilenende;
-    QByteArray daten = text.toUtf8();
-    if (in.bom) daten.prepend("\xEF\xBB\xBF");
-    QSaveFile f(FileNameAufgeloest());
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(daten) != daten.size()) {
-        f.cancelWriting();
-        return false;
+    QByteArray daten;
+    if (in.bom) daten = "\xEF\xBB\xBF";
+    const QByteArray zeilenende = in.zeilenende.toUtf8();
+    for (size_t i = 0; i < in.zeilen.size(); ++i) {
+        const Zeile& z = in.zeilen[i];
+        daten += z.roh;
+        // A last line without line end gets one when another line follows.
+        daten += z.ende.isEmpty() && i + 1 < in.zeilen.size() ? zeilenende : z.ende;
     }
-    return f.commit();
+    return DateiErsetzen(FileNameAufgeloest().toStdString(),
+                         std::string_view(daten.constData(), size_t(daten.size())))
+        .ok();
 }
 
 QString IniDatei::ReadString(const QString& section, const QString& key,
@@ -154,6 +168,7 @@ bool IniDatei::WriteString(const QString& section, const QString& key, const QSt
     if (const auto i = in.schluessel(section, key)) {
         Zeile& z = in.zeilen[*i];
         z.text = *z.key + QLatin1Char('=') + wert;
+        z.roh = z.text.toUtf8();
         z.wert = wert;
         return speichern(in);
     }
@@ -165,9 +180,12 @@ bool IniDatei::WriteString(const QString& section, const QString& key, const QSt
         size_t nach = bis;
         while (nach > von + 1 && in.zeilen[nach - 1].text.trimmed().isEmpty())
             --nach;
+        neu.ende = in.zeilenende.toUtf8();
         in.zeilen.insert(in.zeilen.begin() + std::ptrdiff_t(nach), neu);
     } else {
-        in.zeilen.push_back(zerlegen(QLatin1Char('[') + section + QLatin1Char(']')));
+        Zeile kopf = zerlegen(QLatin1Char('[') + section + QLatin1Char(']'));
+        kopf.ende = neu.ende = in.zeilenende.toUtf8();
+        in.zeilen.push_back(kopf);
         in.zeilen.push_back(neu);
     }
     return speichern(in);

@@ -1,11 +1,15 @@
 #include "KLogWriteThread.h"
 
+#include "DateiSchreiben.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <utility>
 
 namespace brenvik {
 
@@ -39,6 +43,14 @@ TLogWriteThreads::TLogWriteThreads(const std::string& logDatei) {
 }
 
 TLogWriteThreads::~TLogWriteThreads() {
+    Beenden();
+    // The program ends: nobody is left to show what could not be written.
+    if (!Fqueue.empty())
+        std::fprintf(stderr, "brenvik: %zu Zeilen des Protokolls %s nicht geschrieben: %s\n",
+                     Fqueue.size(), FLogFile.c_str(), FFehler.c_str());
+}
+
+void TLogWriteThreads::Beenden() {
     {
         std::lock_guard<std::mutex> l(FWeckerLock);
         FStop = true;
@@ -66,42 +78,69 @@ void TLogWriteThreads::SetLogFile(const std::string& logDatei) {
 void TLogWriteThreads::Uebergeben(std::vector<std::string>& zeilen) {
     if (zeilen.empty()) return;
     auto l = Sperren(kWartenUebergabe);
-    for (std::string& z : zeilen)
+    for (std::string& z : zeilen) {
+        FQueueBytes += z.size() + 1;
         Fqueue.push_back(std::move(z));
+    }
     zeilen.clear();
+    // Bounded only while the file fails; otherwise the thread empties it.
+    while (!FFehler.empty() && FQueueBytes > kMaxWartend && !Fqueue.empty()) {
+        FQueueBytes -= Fqueue.front().size() + 1;
+        Fqueue.pop_front();
+        ++FZustand.verloren;
+    }
+}
+
+TLogWriteThreads::Zustand TLogWriteThreads::ZustandAbholen() {
+    auto l = Sperren(kWartenSonst);
+    return std::exchange(FZustand, Zustand{});
 }
 
 std::vector<std::string> TLogWriteThreads::Ansicht() {
     auto l = Sperren(kWartenSonst);
     FLogList.clear();
-    std::ifstream ein(FLogFile);
-    for (std::string z; std::getline(ein, z);)
-        FLogList.push_back(z);
+    if (!FErsetzen) {
+        std::ifstream ein(FLogFile);
+        for (std::string z; std::getline(ein, z);)
+            FLogList.push_back(z);
+    }
     FLogList.insert(FLogList.end(), Fqueue.begin(), Fqueue.end());
     return FLogList;
 }
 
 void TLogWriteThreads::DateiLoeschen() {
     auto l = Sperren(kWartenSonst);
-    std::error_code fehler;
-    fs::remove(FLogFile, fehler);
+    FErsetzen = true;
 }
 
-void TLogWriteThreads::Schreiben() {
+bool TLogWriteThreads::Schreiben() {
     auto l = Sperren(kWartenSonst);
-    if (Fqueue.empty()) return;
-    dateiAnlegen(FLogFile);
-    std::ofstream aus(FLogFile, std::ios::app | std::ios::binary);
-    // Lines stay queued until a later round can open the file.
-    if (!aus) return;
+    if (Fqueue.empty()) return true;
     std::string block;
-    while (!Fqueue.empty()) {
-        block += Fqueue.front();
+    block.reserve(FQueueBytes);
+    for (const std::string& z : Fqueue) {
+        block += z;
         block += '\n';
-        Fqueue.pop_front();
     }
-    aus << block;
-    aus.flush();
+    Schreibergebnis r;
+    bool ersetzen = FErsetzen;
+    if (!ersetzen) {
+        bool fehlt = false;
+        std::uint64_t groesse = 0;
+        r = DateiAnhaengen(FLogFile, block, nullptr, fehlt, groesse);
+        ersetzen = fehlt;
+    }
+    if (ersetzen) r = DateiErsetzen(FLogFile, block);
+    if (!r.ok()) {
+        // The lines stay queued for the next round.
+        if (FFehler.empty()) FZustand.neuerFehler = FFehler = r.grund;
+        return false;
+    }
+    Fqueue.clear();
+    FQueueBytes = 0;
+    FErsetzen = false;
+    if (!FFehler.empty()) FZustand.behobenerFehler = std::exchange(FFehler, {});
+    return true;
 }
 
 void TLogWriteThreads::Ausfuehren() {

@@ -20,6 +20,10 @@ public:
     explicit TLogWriteThreads(const std::string& logDatei);
     // Stops the thread after it has written every queued line.
     ~TLogWriteThreads();
+    // The same without destroying: afterwards JetztSchreiben writes what is
+    // handed over later, on the caller's thread.
+    void Beenden();
+    bool JetztSchreiben() { return Schreiben(); }
     TLogWriteThreads(const TLogWriteThreads&) = delete;
     TLogWriteThreads& operator=(const TLogWriteThreads&) = delete;
 
@@ -29,19 +33,36 @@ public:
     void Uebergeben(std::vector<std::string>& zeilen);
     // The file's content followed by the lines still queued.
     std::vector<std::string> Ansicht();
-    // Deletes the file (the queue stays).
+    // The next write replaces the file instead of appending (the queue stays).
     void DateiLoeschen();
+
+    // What happened to the file since the last call: a new failure, the end
+    // of a failure (its reason) and lines given up while it lasted.
+    struct Zustand {
+        std::string neuerFehler, behobenerFehler;
+        std::size_t verloren = 0;
+    };
+    Zustand ZustandAbholen();
+
+    // While the file cannot be written, the queue keeps at most this many
+    // bytes; older lines are given up and counted.
+    static constexpr std::size_t kMaxWartend = 64u << 20;
 
 private:
     void Ausfuehren();
-    void Schreiben();
+    // False when the file could not be written (the lines stay queued).
+    bool Schreiben();
     // Try-and-wait locking.
     std::unique_lock<std::mutex> Sperren(std::chrono::milliseconds warten);
 
     std::mutex FLock; // queue and file
     std::string FLogFile, FFileName, FPath;
     std::deque<std::string> Fqueue;
+    std::size_t FQueueBytes = 0;
     std::vector<std::string> FLogList;
+    bool FErsetzen = false;
+    std::string FFehler; // reason while the file cannot be written
+    Zustand FZustand;
 
     std::atomic<bool> FStop{false};
     std::mutex FWeckerLock; // only for the 100 ms sleep

@@ -1,5 +1,6 @@
 #include "KLogger.h"
 
+#include "DateiSchreiben.h"
 #include "IniDatei.h"
 #include "KLogWriteThread.h"
 #include "PfadHilfe.h"
@@ -162,7 +163,15 @@ void TLogger::ReleaseInstance() {
             l->FLogCanWrite) {
             if (l->FThreadFileSave) {
                 l->threadAnlegen();
-                if (l->FWriteThreads) l->FWriteThreads->Uebergeben(l->FWriteQueue);
+                if (l->FWriteThreads) {
+                    l->FWriteThreads->Uebergeben(l->FWriteQueue);
+                    // Its last write may end a failure; the note of the gap
+                    // then still reaches the file.
+                    l->FWriteThreads->Beenden();
+                    l->threadZustand();
+                    l->FWriteThreads->Uebergeben(l->FWriteQueue);
+                    l->FWriteThreads->JetztSchreiben();
+                }
             } else {
                 l->speichern();
             }
@@ -199,6 +208,10 @@ void TLogger::Write(TLogLevelType level, const std::string& text, int gruppe) {
     if (FLogLevel > tLogTypException) {
         if (level > FLogLevel || gruppe < 0 || gruppe > 15 || !(FLogGroup & (1u << gruppe))) return;
     }
+    aufnehmen(level, text, gruppe);
+}
+
+void TLogger::aufnehmen(TLogLevelType level, const std::string& text, int gruppe) {
     const std::string zeile = zeileBilden(level, text, gruppe);
     melden(zeile);
     (FThreadFileSave ? FWriteQueue : FLogList).push_back(zeile);
@@ -232,21 +245,20 @@ void TLogger::Write(TLogLevelType level, const std::string& text, int gruppe) {
 void TLogger::schreiben(TLogLevelType level) {
     if (level > tLogTypSystem) FLogMustWriteOnEnd = true;
     if (!FLogCanWrite && level != tLogTypException) return;
-    if (FClearFile) {
-        FClearFile = false;
-        if (gGeleert.insert(LogDatei()).second) {
-            if (FWriteThreads) {
-                FWriteThreads->DateiLoeschen();
-            } else {
-                std::error_code fehler;
-                fs::remove(LogDatei(), fehler);
+    try {
+        if (FThreadFileSave) threadAnlegen();
+        if (FClearFile) {
+            FClearFile = false;
+            // The run's first write replaces the file of the last run as a
+            // whole; until then the old file stays.
+            if (gGeleert.insert(LogDatei()).second) {
+                if (FWriteThreads) FWriteThreads->DateiLoeschen();
+                FGanzSchreiben = true;
             }
         }
-    }
-    try {
         if (FThreadFileSave) {
-            threadAnlegen();
             if (FWriteThreads) FWriteThreads->Uebergeben(FWriteQueue);
+            threadZustand();
         } else {
             speichern();
         }
@@ -257,20 +269,64 @@ void TLogger::schreiben(TLogLevelType level) {
 
 void TLogger::speichern() {
     const int letzterFehler = errno;
-    {
-        std::ofstream aus(LogDatei(), std::ios::trunc | std::ios::binary);
-        if (aus) {
-            std::string block;
-            for (const std::string& z : FLogList) {
-                block += z;
-                block += '\n';
-            }
-            aus << block;
-            aus.flush();
-            if (aus) FLogListGespeichert = FLogList.size();
+    auto zeilen = [this](std::size_t ab) {
+        std::string block;
+        for (std::size_t i = ab; i < FLogList.size(); ++i) {
+            block += FLogList[i];
+            block += '\n';
+        }
+        return block;
+    };
+    Schreibergebnis r;
+    bool ganz = FGanzSchreiben || FLogListGespeichert > FLogList.size();
+    if (!ganz) {
+        const std::string neu = zeilen(FLogListGespeichert);
+        std::uint64_t groesse = 0;
+        r = DateiAnhaengen(LogDatei(), neu, &FDateiGroesse, ganz, groesse);
+        if (!ganz && r.ok()) {
+            FDateiGroesse = groesse;
+            FLogListGespeichert = FLogList.size();
+        }
+    }
+    if (ganz) {
+        // Someone changed the file, or it is this run's first write: the
+        // file is replaced whole, never emptied first.
+        const std::string alles = zeilen(0);
+        r = DateiErsetzen(LogDatei(), alles);
+        if (r.ok()) {
+            FDateiGroesse = alles.size();
+            FLogListGespeichert = FLogList.size();
+            FGanzSchreiben = false;
         }
     }
     errno = letzterFehler;
+    schreibErgebnis(r.ok(), r.grund);
+}
+
+void TLogger::threadZustand() {
+    if (!FWriteThreads) return;
+    const TLogWriteThreads::Zustand z = FWriteThreads->ZustandAbholen();
+    if (!z.neuerFehler.empty()) schreibErgebnis(false, z.neuerFehler);
+    if (!z.behobenerFehler.empty()) {
+        FSchreibfehler = z.behobenerFehler;
+        schreibErgebnis(true, {}, z.verloren);
+    }
+}
+
+void TLogger::schreibErgebnis(bool ok, const std::string& grund, std::size_t verloren) {
+    if (!ok) {
+        if (FSchreibfehler.empty()) FSchreibfehler = grund;
+        if (!FSchreibfehlerGemeldet) {
+            FSchreibfehlerGemeldet = true;
+            if (FOnSchreibfehler) FOnSchreibfehler(LogDatei(), grund);
+        }
+        return;
+    }
+    if (FSchreibfehler.empty()) return;
+    const std::string frueher = std::exchange(FSchreibfehler, {});
+    std::string text = "Protokoll konnte zeitweise nicht geschrieben werden: " + frueher;
+    if (verloren > 0) text += " (" + std::to_string(verloren) + " Zeilen verloren)";
+    aufnehmen(tLogTypException, text, tlogGrDef);
 }
 
 void TLogger::threadAnlegen() {
@@ -300,11 +356,18 @@ void TLogger::SetLogPath(const std::string& ordner) {
 void TLogger::SetLogFile(const std::string& name) {
     const fs::path p(
         QString::fromStdString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).toStdString());
+    const std::string vorher = LogDatei();
     if (p.has_parent_path()) SetLogPath(p.parent_path().string());
     FLogFile = p.filename().string();
     if (!gGeleert.count(LogDatei())) FClearFile = true;
+    if (LogDatei() != vorher) FGanzSchreiben = true;
     if (FWriteThreads) FWriteThreads->SetLogFile(LogDatei());
     FLogCanWrite = true;
+    // A file that cannot be written is reported now, at the start, not with
+    // the first line that needs it.
+    if (gLogAktiv && FLogWriteLevel != tLogWriteNever)
+        if (const Schreibergebnis r = SchreibbarkeitPruefen(LogDatei()); !r.ok())
+            schreibErgebnis(false, r.grund);
 }
 
 void TLogger::SetAddOnFormat(const std::string& format) {
@@ -397,9 +460,13 @@ void TLogger::SetThreadFileSave(bool wert) {
             for (std::string z; std::getline(ein, z);)
                 FLogList.push_back(z);
             FLogListGespeichert = FLogList.size();
+            std::error_code fehler;
+            FDateiGroesse = fs::file_size(LogDatei(), fehler);
+            FGanzSchreiben = bool(fehler);
         } else {
             FLogList = std::move(FWriteQueue);
             FLogListGespeichert = 0;
+            FGanzSchreiben = true;
         }
         FWriteQueue.clear();
         FThreadFileSave = false;

@@ -172,13 +172,26 @@ public:
     // Full path of the log file.
     std::string LogDatei() const { return FLogPfad + FLogFile; }
 
+    // Why the log file cannot be written now; empty while it can.
+    const std::string& Schreibfehler() const { return FSchreibfehler; }
+    // Called once per run, with the file and the reason, when the log file
+    // cannot be written. Once it can again, the log records the gap at level
+    // Exception; the lines themselves are kept and written then.
+    using TSchreibfehlerEvent =
+        std::function<void(const std::string& datei, const std::string& grund)>;
+    void SetOnSchreibfehler(TSchreibfehlerEvent handler) { FOnSchreibfehler = std::move(handler); }
+
 private:
     std::string zeileBilden(TLogLevelType level, const std::string& text, int gruppe) const;
     void melden(const std::string& zeile);
     void konfigurationsZeile(const std::string& zeile);
+    // A line that passed the filter: kept, handed on and written when due.
+    void aufnehmen(TLogLevelType level, const std::string& text, int gruppe);
     void speichern();
     void schreiben(TLogLevelType level);
     void threadAnlegen();
+    void threadZustand();
+    void schreibErgebnis(bool ok, const std::string& grund, std::size_t verloren = 0);
 
     bool FSendMess = false;
     bool FIsDll = false;
@@ -193,8 +206,14 @@ private:
     std::vector<TAddLogLevelEvent> FLogLevelEvent;
     std::vector<std::string> FLogLevelList;
     std::vector<std::string> FLogList;
-    // How many lines of FLogList the file holds since the last save.
+    // How many lines of FLogList the file holds, and its size: later lines
+    // are appended while the file still has that size, else it is rewritten.
     std::size_t FLogListGespeichert = 0;
+    std::uint64_t FDateiGroesse = 0;
+    bool FGanzSchreiben = true;
+    std::string FSchreibfehler;
+    bool FSchreibfehlerGemeldet = false;
+    TSchreibfehlerEvent FOnSchreibfehler;
     TLogWriteLevel FLogWriteLevel = tLogWriteNever;
     bool FHasAddOnFormat = true;
     std::string FAddOnFormat = "- DD.mm.yyyy hh.nn.ss.zzz -";

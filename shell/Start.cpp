@@ -244,6 +244,10 @@ void TStartForm::baueAktionen() {
                    {});
     acStKlWahl = aktion("acStKlWahl", ber, "Steuerklassen-Wahl",
                         "Führt eine Optimierung der Steuerklassenwahl durch", {});
+    acKUG = aktion("acKUG", ber, "KUG-Abrechnung",
+                   hinweis("Berechnet das Kurzarbeitergeld eines\r\nMonats und seine Auswirkung auf\r\n"
+                           "Auszahlung und Jahressteuer"),
+                   {});
     acEMail = aktion("acEMail", hilfe, "E-&Mail", {}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     acHomepage =
         aktion("acHomepage", hilfe, "Ho&mepage", {}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
@@ -267,6 +271,7 @@ void TStartForm::baueAktionen() {
     connect(acLSt, &QAction::triggered, this, [=, this] { oeffne(oeffner_.LohnsteuerBerechnung); });
     connect(acStKlWahl, &QAction::triggered, this,
             [=, this] { oeffne(oeffner_.SteuerklassenWahl); });
+    connect(acKUG, &QAction::triggered, this, [this] { acKUGExecute(); });
     connect(acEMail, &QAction::triggered, this, [] {
         QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(kSupportMail)));
     });
@@ -343,7 +348,7 @@ void TStartForm::baueFlaeche() {
     };
     fett(QStringLiteral("Monats-Berechnungen "), flaeche, x, y);
     y += 26;
-    for (QAction* a : {acBrutto, acNetto, acNiedrig, acMiniJobs})
+    for (QAction* a : {acBrutto, acNetto, acNiedrig, acMiniJobs, acKUG})
         knopf(a);
     y += 20;
     fett(QStringLiteral("Jahres-Berechnungen "), flaeche, x, y);
@@ -415,7 +420,8 @@ void TStartForm::StartParameterAusfuehren(const QString& parameter) {
     const QString p = parameter.toUpper();
     const std::pair<const char*, QAction*> tabelle[] = {
         {"BRUTTO", acBrutto}, {"NETTO", acNetto}, {"NIEDRIG", acNiedrig},
-        {"MINI", acMiniJobs}, {"JAHR", acLSt},    {"STEUERKLASSEN", acStKlWahl}};
+        {"MINI", acMiniJobs}, {"JAHR", acLSt},    {"STEUERKLASSEN", acStKlWahl},
+        {"KUG", acKUG}};
     for (const auto& [wort, a] : tabelle) {
         if (p == QLatin1String(wort)) {
             a->trigger();

@@ -31,7 +31,7 @@ public:
     explicit TStartForm(TStartFensteroeffner oeffner, QWidget* parent = nullptr);
 
     // Runs the calculator named by a start parameter ("BRUTTO", "NETTO",
-    // "NIEDRIG", "MINI", "JAHR", "STEUERKLASSEN", any letter case), then
+    // "NIEDRIG", "MINI", "JAHR", "STEUERKLASSEN", "KUG", any letter case), then
     // closes the main window, also when nothing matched.
     void StartParameterAusfuehren(const QString& parameter);
     // The first command-line argument, read when the window is first shown.
@@ -50,6 +50,7 @@ public:
     QAction* acMiniJobs;
     QAction* acLSt;
     QAction* acStKlWahl;
+    QAction* acKUG;
     QAction* acEMail;
     QAction* acHomepage;
     QAction* Optionen_TastenZeigen;

@@ -1,5 +1,6 @@
 #include "WertList.h"
 
+#include "DateiSchreiben.h"
 #include "Formate.h"
 #include "KLogger.h"
 #include "ZeitFormat.h"
@@ -7,9 +8,10 @@
 #include <QFile>
 #include <QMetaType>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <cerrno>
 
 namespace brenvik {
 
@@ -18,9 +20,6 @@ namespace {
 constexpr int kMaxKey = 255;
 constexpr int kErsterCode = 32;
 constexpr int kLetzterCode = 252;
-constexpr int kKnotenZuwachs = 100;
-constexpr int kKnotenStart = 250;
-constexpr int kEintragZuwachs = 50;
 
 // Windows-1252 codes 0x80 to 0x9F.
 constexpr char16_t kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -121,14 +120,41 @@ bool hatZeilen(const QStringList& l) {
 
 } // namespace
 
-TWertList::TWertList(bool CaseSensitive, int /*NodeCountStart: the pool always starts at 250*/)
+TWertList::TWertList(bool CaseSensitive, int /*NodeCountStart: the pool grows as needed*/)
     : FCaseSensitive(CaseSensitive) {
-    FRec.reserve(kEintragZuwachs);
-    FNodeIndex.reserve(kKnotenStart);
     FNodeIndex.emplace_back();
 }
 
-TWertList::~TWertList() = default;
+TWertList::~TWertList() {
+    // Nested lists can be nested as deeply as a line is long: free them level
+    // by level instead of one destructor calling the next.
+    std::vector<std::unique_ptr<TWertList>> offen;
+    auto abnehmen = [&offen](TWertList& l) {
+        for (auto& e : l.FRec)
+            if (e->Additional) offen.push_back(std::move(e->Additional));
+    };
+    abnehmen(*this);
+    while (!offen.empty()) {
+        std::unique_ptr<TWertList> l = std::move(offen.back());
+        offen.pop_back();
+        abnehmen(*l);
+    }
+}
+
+int TWertList::Knoten::kind(quint8 code) const {
+    const auto it =
+        std::lower_bound(kinder.begin(), kinder.end(), std::pair<quint8, int>(code, -1));
+    return it != kinder.end() && it->first == code ? it->second : -1;
+}
+
+void TWertList::Knoten::kindSetzen(quint8 code, int knoten) {
+    const auto it =
+        std::lower_bound(kinder.begin(), kinder.end(), std::pair<quint8, int>(code, -1));
+    if (it != kinder.end() && it->first == code)
+        it->second = knoten;
+    else
+        kinder.insert(it, {code, knoten});
+}
 
 // ---- Index ----
 
@@ -155,8 +181,6 @@ QByteArray TWertList::schluessel(const QString& org) const {
 }
 
 int TWertList::neuerKnoten(int eltern) {
-    if (FNodeIndex.size() == FNodeIndex.capacity())
-        FNodeIndex.reserve(FNodeIndex.capacity() + kKnotenZuwachs);
     FNodeIndex.emplace_back();
     FNodeIndex.back().eltern = eltern;
     return int(FNodeIndex.size()) - 1;
@@ -168,7 +192,7 @@ TNodeValue* TWertList::suchen(const QByteArray& key) const {
         const Knoten& n = FNodeIndex[size_t(k)];
         if (n.wert && n.wert->PLen == key.size() && n.wert->Parameter == key) return n.wert;
         if (tiefe == key.size()) return nullptr;
-        k = n.kinder[size_t(static_cast<unsigned char>(key[tiefe]) - kErsterCode)];
+        k = n.kind(quint8(key[tiefe]));
         if (k < 0) return nullptr;
     }
 }
@@ -184,12 +208,11 @@ void TWertList::indexEinfuegen(TNodeValue* e) {
         // The node for the full key belongs to this key: the entry resting
         // here goes one level down its own path.
         if (tiefe == e->PLen) std::swap(FNodeIndex[size_t(k)].wert, e);
-        const size_t c = size_t(static_cast<unsigned char>(e->Parameter[tiefe]) - kErsterCode);
-        int kind = FNodeIndex[size_t(k)].kinder[c];
+        const auto c = quint8(e->Parameter[tiefe]);
+        int kind = FNodeIndex[size_t(k)].kind(c);
         if (kind < 0) {
             kind = neuerKnoten(k);
-            FNodeIndex[size_t(k)].kinder[c] = kind;
-            ++FNodeIndex[size_t(k)].kinderZahl;
+            FNodeIndex[size_t(k)].kindSetzen(c, kind);
         }
         k = kind;
     }
@@ -204,7 +227,7 @@ void TWertList::indexEntfernen(TNodeValue* e) {
             return;
         }
         if (tiefe == e->PLen) return;
-        k = n.kinder[size_t(static_cast<unsigned char>(e->Parameter[tiefe]) - kErsterCode)];
+        k = n.kind(quint8(e->Parameter[tiefe]));
         if (k < 0) return;
     }
 }
@@ -242,26 +265,47 @@ TNodeValue& TWertList::eintragOderNeu(const QString& Parameter) {
 
 TWertList::Geparst TWertList::zerlegen(const QString& S) const {
     Geparst g;
-    QString rest = S;
+    QStringView rest = S;
     const qsizetype add = rest.indexOf(FAddTrenner);
     if (add >= 0) {
-        g.additional = rest.mid(add + 1);
+        g.additional = rest.mid(add + 1).toString();
         g.hatAdditional = true;
         rest = rest.left(add);
     }
     const qsizetype t = rest.indexOf(FTrenner);
-    g.key = t >= 0 ? rest.left(t) : rest;
-    g.wert = t >= 0 ? rest.mid(t + 1) : QString();
+    g.key = (t >= 0 ? rest.left(t) : rest).toString();
+    g.wert = t >= 0 ? rest.mid(t + 1).toString() : QString();
     return g;
 }
 
-std::unique_ptr<TWertList> TWertList::neueAdditional(const QString& zeile) const {
+std::unique_ptr<TWertList> TWertList::leereAdditional() const {
     auto l = std::make_unique<TWertList>(FCaseSensitive);
     l->FTrenner = FTrenner;
     l->FAddTrenner = FAddTrenner;
     l->FEncoding = FEncoding;
-    l->Add(zeile);
     return l;
+}
+
+// Each further separator opens one more level: "a¶b¶c" nests c in b in a.
+// Built from the innermost level outwards, in one pass over the text.
+std::unique_ptr<TWertList> TWertList::neueAdditional(const QString& zeile) const {
+    std::vector<QStringView> teile;
+    QStringView rest = zeile;
+    for (qsizetype i; (i = rest.indexOf(FAddTrenner)) >= 0; rest = rest.mid(i + 1))
+        teile.push_back(rest.left(i));
+    teile.push_back(rest);
+    std::unique_ptr<TWertList> innen;
+    for (auto it = teile.rbegin(); it != teile.rend(); ++it) {
+        auto l = leereAdditional();
+        const bool innerste = !innen;
+        if (!(innerste && it->isEmpty())) {
+            const qsizetype t = it->indexOf(FTrenner);
+            l->Add((t >= 0 ? it->left(t) : *it).toString(),
+                   t >= 0 ? it->mid(t + 1).toString() : QString(), std::move(innen));
+        }
+        innen = std::move(l);
+    }
+    return innen;
 }
 
 int TWertList::Add(const QString& Parameter, const QString& Wert,
@@ -275,7 +319,6 @@ int TWertList::Add(const QString& Parameter, const QString& Wert,
     e->Wert = Wert;
     e->Additional = std::move(Additional);
     e->Position = Count();
-    if (FRec.size() == FRec.capacity()) FRec.reserve(FRec.capacity() + kEintragZuwachs);
     indexEinfuegen(e.get());
     FRec.push_back(std::move(e));
     return Count() - 1;
@@ -446,11 +489,36 @@ void TWertList::SetObjektByIndex(int IndexID, QObject* Obj) {
 }
 
 QString TWertList::textForm(const TNodeValue& e) const {
-    QString t = e.ParameterOrg;
-    if (!e.Wert.isEmpty()) t += FTrenner + e.Wert;
-    if (e.Additional)
-        for (const auto& a : e.Additional->FRec)
-            t += FAddTrenner + e.Additional->textForm(*a);
+    QString t;
+    // An entry of nothing but an empty key keeps its separator: "=" stays
+    // "=" instead of becoming an empty line, which loading skips.
+    auto eintragText = [&t](const TWertList& liste, const TNodeValue& x) {
+        t += x.ParameterOrg;
+        const bool nichtsFolgt = !x.Additional || x.Additional->Count() == 0;
+        if (!x.Wert.isEmpty() || (x.ParameterOrg.isEmpty() && nichtsFolgt))
+            t += liste.FTrenner + x.Wert;
+    };
+    eintragText(*this, e);
+    // Nested items depth first, without recursion (see the destructor).
+    struct Stufe {
+        const TWertList* liste;
+        size_t naechster;
+        QChar trenner; // the owning list's separator before each item
+    };
+    std::vector<Stufe> stapel;
+    if (e.Additional) stapel.push_back({e.Additional.get(), 0, FAddTrenner});
+    while (!stapel.empty()) {
+        Stufe& s = stapel.back();
+        if (s.naechster == s.liste->FRec.size()) {
+            stapel.pop_back();
+            continue;
+        }
+        const TWertList& liste = *s.liste;
+        const TNodeValue& a = *liste.FRec[s.naechster++];
+        t += s.trenner;
+        eintragText(liste, a);
+        if (a.Additional) stapel.push_back({a.Additional.get(), 0, liste.FAddTrenner});
+    }
     return t;
 }
 
@@ -486,7 +554,7 @@ QString TWertList::AdditionalStrByIndex(int IndexID) const {
 void TWertList::SetAdditionalStrByIndex(int IndexID, const QString& Text) {
     TNodeValue* e = eintrag(IndexID);
     if (!e) return;
-    if (!e->Additional) e->Additional = neueAdditional(QString());
+    if (!e->Additional) e->Additional = leereAdditional();
     e->Additional->Clear();
     e->Additional->Add(Text);
 }
@@ -514,7 +582,7 @@ TWertList* TWertList::AdditionalListByStr(const QString& Parameter) const {
 TWertList* TWertList::AdditionalListByIndex(int IndexID) {
     TNodeValue* e = eintrag(IndexID);
     if (!e) return nullptr;
-    if (!e->Additional) e->Additional = neueAdditional(QString());
+    if (!e->Additional) e->Additional = leereAdditional();
     return e->Additional.get();
 }
 void TWertList::SetAdditionalListByStr(const QString& Parameter, std::unique_ptr<TWertList> Liste) {
@@ -583,11 +651,15 @@ bool TWertList::SaveToFile(const QString& FileName) {
     }
     QStringEncoder enkoder(FEncoding, QStringConverter::Flag::WriteBom);
     const QByteArray daten = enkoder.encode(text);
-    QSaveFile f(FileName);
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit()) {
+    // A text the encoding cannot hold would come back changed: not written.
+    const Schreibergebnis r =
+        enkoder.hasError()
+            ? Schreibergebnis{EILSEQ, "Zeichen, die die Kodierung nicht darstellt."}
+            : DateiErsetzen(FileName.toStdString(),
+                            std::string_view(daten.constData(), size_t(daten.size())));
+    if (!r.ok()) {
         LogException(QStringLiteral("WertList.SaveToFile:") + FileName + QStringLiteral(": ") +
-                     QString::number(Count()));
+                     QString::number(Count()) + QLatin1Char(' ') + QString::fromStdString(r.grund));
         return false;
     }
     FFileName = FileName;

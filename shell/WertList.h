@@ -147,10 +147,12 @@ private:
     struct Knoten {
         TNodeValue* wert = nullptr;
         int eltern = -1;
-        quint8 kinderZahl = 0;
         bool frisch = true;
-        std::array<int, 221> kinder; // codes 32 to 252
-        Knoten() { kinder.fill(-1); }
+        // Children by character code (32 to 252), sorted; most nodes have
+        // few, so a list keeps a deep nesting of small lists small.
+        std::vector<std::pair<quint8, int>> kinder;
+        int kind(quint8 code) const;
+        void kindSetzen(quint8 code, int knoten);
     };
     struct Geparst {
         QString key, wert, additional;
@@ -168,6 +170,7 @@ private:
     void nummerieren(int ab, int bis);
     Geparst zerlegen(const QString& S) const;
     std::unique_ptr<TWertList> neueAdditional(const QString& zeile) const;
+    std::unique_ptr<TWertList> leereAdditional() const;
     QString textForm(const TNodeValue& e) const;
     [[noreturn]] void nichtImplementiert(const QString& text, const QString& logText = {});
 

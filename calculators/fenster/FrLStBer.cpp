@@ -190,6 +190,11 @@ QWidget* TFrameLStBerechnung::baueErgebnisse() {
     r->addWidget(lSumme, 5, 0);
     r->addWidget(showSteuer, 5, 1);
     r->addWidget(showSteuerProz, 6, 1);
+    lbAbgelehnt = new QLabel(w);
+    lbAbgelehnt->setObjectName(QStringLiteral("lbAbgelehnt"));
+    lbAbgelehnt->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    lbAbgelehnt->hide();
+    r->addWidget(lbAbgelehnt, 7, 0, 1, 2);
     v->addLayout(r);
     Hinweis_P24b = new QLabel(w);
     Hinweis_P24b->setObjectName(QStringLiteral("Hinweis_P24b"));
@@ -281,19 +286,19 @@ LStEingaben TFrameLStBerechnung::Eingaben() const {
 }
 
 void TFrameLStBerechnung::Berechne() {
-    try {
-        const LStErgebnis r = LohnsteuerBerechnen(Eingaben(), *lv_);
-        showBrutto->setText(q(r.brutto));
-        showLSt->setText(q(r.lohnsteuer));
-        showSolZ->setText(q(r.solz));
-        showKiSt->setText(q(r.kirchensteuer));
-        showSteuer->setText(q(r.summe));
-        if (r.anteil) showSteuerProz->setText(q(*r.anteil));
-        if (r.hinweisSichtbar) Hinweis_P24b->setText(q(r.hinweis).remove(u'\r').trimmed());
-        Hinweis_P24b->setVisible(r.hinweisSichtbar);
-    } catch (...) {
-        // A failed run leaves the previous results on the screen.
-    }
+    // A refused run empties every amount: nothing on the screen may belong
+    // to other inputs than those shown.
+    const LStErgebnis r = LohnsteuerBerechnen(Eingaben(), *lv_);
+    showBrutto->setText(q(r.brutto));
+    showLSt->setText(q(r.lohnsteuer));
+    showSolZ->setText(q(r.solz));
+    showKiSt->setText(q(r.kirchensteuer));
+    showSteuer->setText(q(r.summe));
+    showSteuerProz->setText(r.anteil ? q(*r.anteil) : QString());
+    lbAbgelehnt->setText(q(r.abgelehnt));
+    lbAbgelehnt->setVisible(!r.abgelehnt.empty());
+    if (r.hinweisSichtbar) Hinweis_P24b->setText(q(r.hinweis).remove(u'\r').trimmed());
+    Hinweis_P24b->setVisible(r.hinweisSichtbar);
 }
 
 void TFrameLStBerechnung::Berechnung_als_RTF() {

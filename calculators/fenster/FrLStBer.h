@@ -67,6 +67,8 @@ public:
     QLabel* showSteuer;
     QLabel* showSteuerProz;
     QLabel* Hinweis_P24b;
+    // Why the calculation was refused, in place of the results.
+    QLabel* lbAbgelehnt;
     QTextEdit* RichEdit1;
     QPushButton* btnRTFzu;
 

@@ -1,39 +1,22 @@
 #pragma once
 // The modal wage-tax window: toolbar strip, heading strip and the frame.
 
-#include <QDialog>
-#include <QIcon>
-
-class QAction;
-class QToolButton;
+#include "Rechnerfenster.h"
 
 namespace brenvik {
 
 class TFrameLStBerechnung;
-class TKPanel;
 
-class TLohnsteuerBerechnung : public QDialog {
+class TLohnsteuerBerechnung : public TRechnerFenster {
     Q_OBJECT
 public:
     static constexpr int kHilfeKontext = 6045;
     explicit TLohnsteuerBerechnung(QWidget* parent = nullptr);
 
     TFrameLStBerechnung* FrameLStBerechnung1;
-    TKPanel* plBedienung;
-    TKPanel* plUeberschrift;
-    QAction* acSchliessen;
-    QAction* acHilfe;
-    QAction* acDrucken;
-    QAction* acPDF;
-    QAction* acPDFAnzeigen;
-    QToolButton* tbtnAP;
-    QToolButton* tbtnEsc;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool betreten_ = false;
+    void betreten() override;
 };
 
 // The open window, or nullptr.

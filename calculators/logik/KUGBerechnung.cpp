@@ -8,6 +8,7 @@
 #include "KUGJahre.h"
 #include "KUGModule.h"
 #include "LohnFormat.h"
+#include "Lohnabrechnung.h"
 #include "SVBeitraege.h"
 
 #include <stdexcept>
@@ -26,8 +27,6 @@ std::string prozent(const Zahl& x) {
     return formatZahl(x, 2, false) + " %";
 }
 const std::string kZuGross = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
-// The largest amount a 32-bit cent field of the record holds.
-const Zahl kHoechstbetrag = Zahl::bruch(INT32_MAX, 100);
 } // namespace
 
 Zahl KUGabrechnung::Leistungssatz(int jahr, byte stkl, bool kind, int region,
@@ -41,46 +40,39 @@ Zahl KUGabrechnung::Leistungssatz(int jahr, byte stkl, bool kind, int region,
 }
 
 // Refuses what the calculation cannot take: negative amounts and hours, and
-// amounts whose monthly or annual cents do not fit the record.
+// amounts whose monthly or annual cents do not fit the record. The message
+// reads like the payroll's: the reason, the field's label in brackets.
 bool KUGabrechnung::pruefen(Ablehnung& a) const {
+    auto nein = [&](KUGEin e, std::string text) {
+        a = {e, std::move(text) + " (" + std::string(beschriftung(e)) + ")"};
+        return true;
+    };
     if (!kugJahr(jahr())) {
-        a = {KUGEin::edJahr, "Berechnung nur f\u00FCr " + std::to_string(erstesKUGJahr()) +
-                                 " und " + std::to_string(letztesKUGJahr())};
+        a = {KUGEin::edJahr, "Jahr von " + std::to_string(erstesKUGJahr()) + " bis " +
+                                 std::to_string(letztesKUGJahr()) + " eingeben"};
         return true;
     }
     for (KUGEin e : {KUGEin::Eingabe, KUGEin::VWL, KUGEin::VWL_AG, KUGEin::istE_plus,
                      KUGEin::Soll_Stunden, KUGEin::Ist_Stunden, KUGEin::edKFB, KUGEin::edFrei,
                      KUGEin::edKV, KUGEin::edPV, KUGEin::basisKV, KUGEin::basisPV}) {
-        Zahl w = betrag(e);
-        if (w < 0) {
-            a = {e, std::string(beschriftung(e)) + ": negative Werte sind nicht m\u00F6glich"};
-            return true;
-        }
-        if (w > kHoechstbetrag) {
-            a = {e, std::string(beschriftung(e)) + ": " + kZuGross};
-            return true;
-        }
+        if (betragZuGross(text(e))) return nein(e, kZuGross);
+        if (betrag(e) < 0) return nein(e, "Negativer Wert nicht m\u00F6glich");
     }
     // Twelve months of the target pay form the annual gross of the tax
     // effect; it must fit the record's cents, as must the annual allowance.
     Zahl soll = betrag(KUGEin::Eingabe) + betrag(KUGEin::istE_plus) + betrag(KUGEin::VWL_AG);
-    if (soll * 12 > kHoechstbetrag) {
+    if (soll * 12 > hoechstbetrag()) {
         KUGEin groesste = KUGEin::Eingabe;
         for (KUGEin e : {KUGEin::istE_plus, KUGEin::VWL_AG})
             if (betrag(e) > betrag(groesste)) groesste = e;
-        a = {groesste, std::string(beschriftung(groesste)) + ": " + kZuGross};
-        return true;
+        return nein(groesste, kZuGross);
     }
-    if (Zahl((betrag(KUGEin::edFrei) * 100).trunc()) * 12 > INT32_MAX) {
-        a = {KUGEin::edFrei, std::string(beschriftung(KUGEin::edFrei)) + ": " + kZuGross};
-        return true;
-    }
-    if (betrag(KUGEin::basisKV) + betrag(KUGEin::basisPV) > kHoechstbetrag) {
-        KUGEin e =
-            betrag(KUGEin::basisKV) >= betrag(KUGEin::basisPV) ? KUGEin::basisKV : KUGEin::basisPV;
-        a = {e, std::string(beschriftung(e)) + ": " + kZuGross};
-        return true;
-    }
+    if (Zahl((betrag(KUGEin::edFrei) * 100).trunc()) * 12 > INT32_MAX)
+        return nein(KUGEin::edFrei, kZuGross);
+    if (betrag(KUGEin::basisKV) + betrag(KUGEin::basisPV) > hoechstbetrag())
+        return nein(betrag(KUGEin::basisKV) >= betrag(KUGEin::basisPV) ? KUGEin::basisKV
+                                                                       : KUGEin::basisPV,
+                    kZuGross);
     return false;
 }
 
@@ -91,6 +83,7 @@ void KUGabrechnung::NettoLohn() {
     for (KUGPanel p :
          {KUGPanel::plKUG_Leistungssatz, KUGPanel::lsatz1, KUGPanel::lsatz2, KUGPanel::minus1})
         a.sichtbar[std::size_t(p)] = sichtbar(p);
+    a.sichtbar[std::size_t(KUGPanel::lbFaktor)] = sichtbar(KUGEin::edFaktor);
     Anzeige leer = a;
     // A refused calculation shows its reason instead of any amount.
     auto ablehnen = [&](KUGEin e, std::string text) {

@@ -56,6 +56,8 @@ std::string_view beschriftung(KUGEin e) {
     switch (e) {
     case KUGEin::edJahr:
         return "Jahr";
+    case KUGEin::edKFB:
+        return "Anzahl KFB";
     case KUGEin::Eingabe:
         return "Regul\u00E4rer Brutto-Monats-Lohn";
     case KUGEin::VWL:

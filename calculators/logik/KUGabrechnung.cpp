@@ -254,8 +254,12 @@ void KUGabrechnung::KUGTextDblClick() {
 void KUGabrechnung::plKUG_LeistungssatzClick() {
     std::string& e = anzeige_.caption[std::size_t(KUGErg::ergebnis)];
     const Zahl bal = betrag(KUGEin::yBAL);
+    if (betragZuGross(text(KUGEin::yBAL))) {
+        e = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
+        return;
+    }
     if (bal < 0) {
-        e = "Negative Werte sind nicht m\u00F6glich";
+        e = "Negativer Wert nicht m\u00F6glich";
         return;
     }
     if (!kugJahr(jahr())) {

@@ -8,7 +8,8 @@
 #include "Berichtszeile.h"
 #include "KUGEingaben.h"
 #include "Lohn_Var.h"
-#include "Lohnabrechnung.h"
+#include "LohnEingaben.h"
+#include "Stichtag.h"
 
 #include <array>
 #include <string>
@@ -18,12 +19,12 @@ namespace brenvik {
 
 class KUGabrechnung {
 public:
-    using Datum = Lohnabrechnung::Datum;
+    using Datum = Stichtag;
 
     // A freshly opened window on the day `start` (Initialisieren, FrameEnter
     // and the first calculation). The record is not reset: what the previous
     // calculation left in it carries over, as the screen's does.
-    explicit KUGabrechnung(LohnVar& lv, Datum start = Lohnabrechnung::heute());
+    explicit KUGabrechnung(LohnVar& lv, Datum start = heute());
 
     // A change of a control as the screen reports it (typed text, a chosen
     // item, a tick or radio button "1"/"0"), with its change handler; most

@@ -54,6 +54,7 @@ void Lohnabrechnung::rechnen() {
     // No amount of an earlier run stays beside inputs it does not belong to.
     Anzeige leer;
     leer.sichtbar[std::size_t(Zeile::Bruttolohn)] = true;
+    leer.sichtbar[std::size_t(Zeile::Abzuege)] = modus_ != 3;
     leer.sichtbar[std::size_t(Zeile::cbAG)] = true;
     leer.sichtbar[std::size_t(Zeile::Arbeitgeber)] = haken(Ein::cbAG);
     anzeige_ = std::move(leer);
@@ -316,6 +317,7 @@ void Lohnabrechnung::berechne(Anzeige& a) {
     }
 
     a.sichtbar[std::size_t(Zeile::Bruttolohn)] = true;
+    a.sichtbar[std::size_t(Zeile::Abzuege)] = modus_ != 3;
     a.sichtbar[std::size_t(Zeile::cbAG)] = true;
     a.sichtbar[std::size_t(Zeile::Arbeitgeber)] = haken(Ein::cbAG);
     a.sichtbar[std::size_t(Zeile::DavonKV)] = davonKV_ && haken(Ein::cbAG);

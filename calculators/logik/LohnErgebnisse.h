@@ -56,6 +56,7 @@ constexpr std::size_t kErgebnisse = std::size_t(Erg::Anzahl);
 // Lines and blocks that the screen shows or hides.
 #define BRENVIK_LOHN_ZEILEN(X)                                                                     \
     X(Bruttolohn)                       /* "Bruttolohn" and showBrutto */                          \
+    X(Abzuege)                          /* the deductions after the net pay, not in mode 3 */      \
     X(Euro)                             /* showEuro, 2001 only */                                  \
     X(Arbeitgeber)                      /* the employer block */                                   \
     X(cbAG)                             /* its check box "AG-Aufwand zeigen" */                    \

@@ -324,6 +324,7 @@ bool Lohnabrechnung::eingabeSichtbar(Ein e) const {
     int j = jahrOderNull();
     switch (e) {
     case Ein::edKinderZahl:
+        return j >= 2005;
     case Ein::rbDV_ab2005:
         return j >= 2005 && !ignoriert(Ein::DVers);
     case Ein::Geburtsjahr:
@@ -345,8 +346,10 @@ bool Lohnabrechnung::eingabeSichtbar(Ein e) const {
         return monat() <= 3 && !ignoriert(e);
     case Ein::rbDV_anno:
     case Ein::rbDV_mtl:
+        return !ignoriert(Ein::DVers);
     case Ein::rbGesetz:
-        return !ignoriert(Ein::DVers) || e == Ein::rbGesetz;
+        // alone it offers no choice: shown where "privat:" is
+        return !ignoriert(Ein::rbFrei);
     default:
         return !ignoriert(e);
     }

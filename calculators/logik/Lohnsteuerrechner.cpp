@@ -1,6 +1,8 @@
 #include "Lohnsteuerrechner.h"
 
+#include "Ablehnung.h"
 #include "Jahresauswahl.h"
+#include "LohnVarFelder.h"
 #include "PapSchluessel.h"
 
 #include <cmath>
@@ -61,7 +63,22 @@ std::string BeamterText(double jahr) {
     return jahr < 2010 ? "Besondere LSt-Tabelle (Beamte)" : "Keine RV-Pflicht (Beamte)";
 }
 
-LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv) {
+namespace {
+
+LStErgebnis abgelehnt(std::string grund) {
+    LStErgebnis r;
+    r.abgelehnt = std::move(grund);
+    return r;
+}
+
+// An amount for a record field, checked against that field's permitted range.
+void pruefen(const Zahl& wert, std::string_view feld) {
+    const FeldRegel& r = findeFeld(feld)->regel;
+    if (wert < Zahl(r.min)) throw std::invalid_argument(kBetragNegativ);
+    if (wert > Zahl(r.max)) throw std::overflow_error(kBetragZuGross);
+}
+
+LStErgebnis berechnen(const LStEingaben& e, LohnVar& lv) {
     LohnVarReset(lv);
     lv.LZZ = byte(e.zeitraum + 1);
     lv.STKL = byte(steuerklasse(e.steuerklasse));
@@ -86,6 +103,10 @@ LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv) {
         lv.PVA = pvAbschlagKinder(e.kinder);
     }
 
+    pruefen(e.freibetrag * 100, "LZZFREIB");
+    pruefen(e.brutto * 100, "RE4");
+    pruefen(e.lohnersatz, "PV32b");
+    if (jahr >= 2010) pruefen(e.kvZusatz, "KVZ");
     lv.LZZFREIB = alsCent((e.freibetrag * 100).trunc(), "LZZFREIB");
     lv.WFUNDF = lv.LZZFREIB;
     lv.Brutto = e.brutto;
@@ -93,8 +114,12 @@ LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv) {
     lv.PV32b = e.lohnersatz;
 
     LStErgebnis r;
-    if (LStModul* m = lohnsteuerModul(Rechner::Lohnsteuer, jahr, lv.Monat))
-        r.modul = std::string(m->name());
+    LStModul* m = lohnsteuerModul(Rechner::Lohnsteuer, jahr, lv.Monat);
+    // Without a module the record would still hold another run's results.
+    if (!m)
+        return abgelehnt("Kein Berechnungsjahr: " + std::to_string(kLStJahrVon) + " bis " +
+                         std::to_string(LStJahrBis()));
+    r.modul = std::string(m->name());
     LohnsteuerRechnen(lv, jahr);
 
     const Zahl lst = Zahl::bruch(lv.LSTLZZ, 100);
@@ -110,6 +135,18 @@ LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv) {
     r.hinweisSichtbar = (jahr == 2020 || jahr == 2021) && lv.STKL == 2;
     if (r.hinweisSichtbar) r.hinweis = kHinweisP24b;
     return r;
+}
+
+} // namespace
+
+LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv) {
+    try {
+        return berechnen(e, lv);
+    } catch (const std::invalid_argument& f) {
+        return abgelehnt(f.what());
+    } catch (const std::exception& f) {
+        return abgelehnt(Ablehnungsgrund(f));
+    }
 }
 
 std::string BerichtsBetrag(const std::string& betrag) {

@@ -50,6 +50,8 @@ struct LStEingaben {
 };
 
 struct LStErgebnis {
+    // Why the calculation was refused; then every caption is empty.
+    std::string abgelehnt;
     std::string brutto, lohnsteuer, solz, kirchensteuer, summe; // "#,##0.00 €"
     std::optional<std::string> anteil; // "(12,34 %)"; none for a gross of 0
     bool hinweisSichtbar = false;
@@ -62,9 +64,10 @@ bool LohnersatzMoeglich(int zeitraum, double steuerklasse);
 // Caption of the civil-servant check box for that year.
 std::string BeamterText(double jahr);
 
-// One run on the record `lv`: reset, inputs, module, results. A year outside
-// kLStJahrVon to LStJahrBis() runs no module, and the results are those the record still
-// holds. Errors (such as an amount beyond the record's range) propagate.
+// One run on the record `lv`: reset, inputs, module, results. A run that
+// cannot give results belonging to the inputs is refused with its reason: a
+// year outside kLStJahrVon to LStJahrBis() (no module), a negative amount, an
+// amount beyond the record's fields or an overflow inside the module.
 LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv);
 
 // "#,##0.00" + " €".

@@ -500,8 +500,11 @@ TEST(KUGabrechnung, AbgelehnteBerechnung) {
         {{{"Eingabe", "21.474.837"}}, KUGEin::Eingabe, "zu gro\u00DF"},
         {{{"Eingabe", "1.800.000"}}, KUGEin::Eingabe, "zu gro\u00DF"},
         {{{"Eingabe", "3000"}, {"VWL_AG", "1.790.000"}}, KUGEin::VWL_AG, "zu gro\u00DF"},
-        {{{"Eingabe", "-3000"}}, KUGEin::Eingabe, "negative"},
-        {{{"Soll_Stunden", "160"}, {"Ist_Stunden", "-8"}}, KUGEin::Ist_Stunden, "negative"},
+        {{{"Eingabe", "-3000"}}, KUGEin::Eingabe, "Negativer Wert"},
+        {{{"Soll_Stunden", "160"}, {"Ist_Stunden", "-8"}}, KUGEin::Ist_Stunden, "Negativer Wert"},
+        {{{"Eingabe", "1234567890123456789012345678901234567890"}},
+         KUGEin::Eingabe,
+         "zu gro\u00DF"},
         {{{"edFrei", "1.789.570"}}, KUGEin::edFrei, "zu gro\u00DF"},
         {{{"basisKV", "21.000.000"}, {"basisPV", "1.000.000"}}, KUGEin::basisKV, "zu gro\u00DF"},
     };

@@ -2,6 +2,7 @@
 // the verdicts, the currency change, refused calculations and the report.
 
 #include "Steuerklassenwahl.h"
+#include "Jahresauswahl.h"
 #include "LohnEingaben.h"
 
 #include <gtest/gtest.h>
@@ -380,14 +381,21 @@ TEST(Steuerklassenwahl, PersonSetzen) {
         int jahr, region, kinder;
         bool rv, kv, tabelle;
         Zahl zuschuss, beitrag;
-        int krv, pkv, pkpv, pvs, pvz, pva;
+        int krv, pkv, pkpv, pvs, pvz, pva, alv, pkpvagz;
     } const faelle[] = {
-        {2024, 0, 2, true, true, false, 0, 0, 0, 0, 0, 0, 0, 0},
-        {2024, 2, 0, true, true, false, 0, 0, 1, 0, 0, 0, 1, 0}, // Ost (andere), childless
-        {2024, 1, 1, true, false, false, 50, 300, 1, 2, 30000, 1, 0, 0},
-        {2024, 0, 6, true, false, false, 0, -5, 0, 1, 0, 0, 0, 4},  // a negative premium is 0
-        {2009, 1, 0, false, false, true, 0, 300, 1, 0, 0, 0, 0, 0}, // before 2010: the table
-        {2009, 0, 3, true, true, false, 0, 0, 0, 0, 0, 0, 0, 1},
+        {2024, 0, 2, true, true, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {2024, 2, 0, true, true, false, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, // Ost (andere), childless
+        {2024, 1, 1, true, false, false, 50, 300, 1, 2, 30000, 1, 0, 0, 0, 0},
+        {2024, 0, 6, true, false, false, 0, -5, 0, 1, 0, 0, 0, 4, 0, 0},  // a negative premium is 0
+        {2009, 1, 0, false, false, true, 0, 300, 1, 0, 0, 0, 0, 0, 0, 0}, // before 2010: the table
+        {2009, 0, 3, true, true, false, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        // 2025: one ceiling, KRV 1 = not insured; who is outside the pension
+        // insurance is outside the unemployment insurance as well
+        {2025, 2, 0, true, true, false, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {2025, 0, 2, false, false, false, 50, 300, 1, 2, 30000, 0, 0, 0, 1, 0},
+        // 2026: the subsidy is an input, PKV only 0 or 1
+        {2026, 1, 1, true, false, false, 50, 300, 0, 1, 30000, 1, 0, 0, 0, 5000},
+        {2026, 0, 2, false, true, false, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0},
     };
     for (const auto& c : faelle) {
         StklPerson q;
@@ -406,6 +414,8 @@ TEST(Steuerklassenwahl, PersonSetzen) {
         EXPECT_EQ(r.PVS, c.pvs) << c.jahr << "/" << c.region << "/" << c.kinder;
         EXPECT_EQ(r.PVZ, c.pvz) << c.jahr << "/" << c.region << "/" << c.kinder;
         EXPECT_EQ(r.PVA, c.pva) << c.jahr << "/" << c.region << "/" << c.kinder;
+        EXPECT_EQ(r.ALV, c.alv) << c.jahr << "/" << c.region << "/" << c.kinder;
+        EXPECT_EQ(r.PKPVAGZ, c.pkpvagz) << c.jahr << "/" << c.region << "/" << c.kinder;
     }
 }
 
@@ -445,7 +455,7 @@ TEST(Steuerklassenwahl, FeldVerlassen) {
     f.s.setze("edJahr", "3000");
     EXPECT_TRUE(f.s.abweisung());
     f.s.verlasse(StklEin::edJahr);
-    EXPECT_EQ(f.s.jahr(), 2024);
+    EXPECT_EQ(f.s.jahr(), letztesJahr());
     EXPECT_FALSE(f.s.abweisung());
     // An empty year counts as the first one; text that is no number stays.
     f.s.setze("edJahr", "");
@@ -468,8 +478,8 @@ TEST(Steuerklassenwahl, FalscheEingaben) {
 
 TEST(Steuerklassenwahl, Startzustand) {
     LohnVar lv{};
-    Steuerklassenwahl s(lv, 2026); // the current year, clamped to the module years
-    EXPECT_EQ(s.text(StklEin::edJahr), "2024");
+    Steuerklassenwahl s(lv, 2030); // the current year, clamped to the module years
+    EXPECT_EQ(s.text(StklEin::edJahr), "2026");
     EXPECT_EQ(Steuerklassenwahl(lv, 1990).jahr(), 2000);
     EXPECT_EQ(s.text(StklEin::edBAL1), "0");
     EXPECT_EQ(s.text(StklEin::edKVZ2), "1,70");

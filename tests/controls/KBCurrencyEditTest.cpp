@@ -4,6 +4,7 @@
 #include "Zahlentext.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -141,17 +142,52 @@ private slots:
         if (zahl) QCOMPARE(QString::fromStdString(z.text()), wert);
     }
 
-    // Far beyond any wage, but typed digits must never bring the field down.
-    void riesigeBetraege() {
-        betreten();
-        QTest::keyClicks(feld, QStringLiteral("1000000000000000000000000+1"));
-        verlassen();
-        QCOMPARE(feld->text(), QStringLiteral("1.000.000.000.000.000.000.000.001,00"));
+    // The field takes 18 digits from the user; more are refused as they are
+    // typed, so that the value is always what the field shows.
+    void laengeBegrenzt_data() {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("angezeigt");
+        QTest::newRow("40 Ziffern") << QString(40, u'9') << "999.999.999.999.999.999,00";
+        QTest::newRow("Summe ueber 18 Ziffern") << "1000000000000000000000000+1"
+                                                << "100.000.000.000.000.000,00";
+        QTest::newRow("Summe in 18 Ziffern") << "99999999+999999999"
+                                             << "1.099.999.998,00";
+        QTest::newRow("Nachkommastellen zaehlen mit") << "1234567890123456,789"
+                                                      << "1.234.567.890.123.456,78";
+    }
+    void laengeBegrenzt() {
+        QFETCH(QString, getippt);
+        QFETCH(QString, angezeigt);
         betreten();
         feld->selectAll();
-        QTest::keyClicks(feld, QString(40, u'9'));
+        QTest::keyClicks(feld, getippt);
         verlassen();
-        QCOMPARE(feld->text(), QStringLiteral("0,00")); // no number: counts as 0
+        QCOMPARE(feld->text(), angezeigt);
+        Zahl gezeigt;
+        QVERIFY(TKBCurrencyEdit::Lies(feld->text().remove(u'.'), gezeigt));
+        QCOMPARE(gezeigt, feld->Value()); // every row has at most two decimals
+    }
+    void eingefuegterTextUeberDerGrenzeWirdAbgewiesen() {
+        betreten();
+        feld->selectAll();
+        QTest::keyClicks(feld, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QString(30, u'7'));
+        QTest::keySequence(feld, QKeySequence::Paste);
+        QCOMPARE(feld->text(), QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("345"));
+        QTest::keySequence(feld, QKeySequence::Paste);
+        QCOMPARE(feld->text(), QStringLiteral("12345"));
+    }
+    // A longer value set by the program can still be shortened by the user.
+    void langerWertDesProgrammsBleibtBearbeitbar() {
+        feld->setValue(Zahl(100'000'000'000'000'000LL) * 1000);
+        betreten();
+        QCOMPARE(feld->text(), QStringLiteral("100000000000000000000,00"));
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClicks(feld, QStringLiteral("5"));
+        QCOMPARE(feld->text(), QStringLiteral("100000000000000000000,00"));
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QCOMPARE(feld->text(), QStringLiteral("100000000000000000000,0"));
     }
 
     void wertErscheintAuchImLeerenFeld() {

@@ -69,8 +69,15 @@ TEST(ExtremeEingaben, EveryModuleComputesOrRefusesCleanly) {
                 ++berechnet;
                 EXPECT_GE(lv.LSTLZZ, 0) << m->name() << " case " << i;
                 EXPECT_GE(lv.SOLZLZZ, 0) << m->name() << " case " << i;
-                EXPECT_GE(lv.LST_SONST, 0) << m->name() << " case " << i;
-                EXPECT_GE(lv.STV, 0) << m->name() << " case " << i;
+                // The flowcharts of 2006 (other payment, multi-year pay) and
+                // 2007 (multi-year pay) leave a negative difference standing.
+                const std::string_view n = m->name();
+                if (n != "LStPap06") {
+                    EXPECT_GE(lv.LST_SONST, 0) << n << " case " << i;
+                }
+                if (n != "LStPap06" && n != "LStPap07") {
+                    EXPECT_GE(lv.STV, 0) << n << " case " << i;
+                }
             } catch (const FeldUeberlauf&) {
                 // a result too large for its field: refused, as it must be
             } catch (const std::exception& e) {

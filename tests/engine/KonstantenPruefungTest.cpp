@@ -120,7 +120,7 @@ const FallAlt kFaelleAlt[] = {
     {2000, "class VI", {.STKL = 6, .RE4 = 400000}, {132500, 7287, 0, 0, 0, 0}, {67746, 3726, 0}},
     {2001, "class III pensioner with old-age relief", {.STKL = 3, .RE4 = 900000, .VBEZ = 300000, .ALTER1 = 1, .HINZUR = 20000, .WFUNDF = 50000}, {121316, 6672, 0, 0, 0, 0}, {62028, 3411, 0}},
     {2001, "class V weekly", {.LZZ = 3, .STKL = 5, .RE4 = 150000}, {54792, 3013, 0, 0, 0, 0}, {28015, 1541, 0}},
-    {2002, "short lump sum, payment just above 150 euros", {.RE4 = 300000, .KRV = 1, .R = 1, .SONSTB = 15001, .JRE4 = 3600000}, {64708, 3558, 64708, 5300, 291, 5300}, {0, 0, 0}},
+    {2002, "short lump sum (1134 stepped to 1116), payment just above 150 euros", {.RE4 = 300000, .KRV = 1, .R = 1, .SONSTB = 15001, .JRE4 = 3600000}, {64816, 3564, 64816, 5300, 291, 5300}, {0, 0, 0}},
     {2002, "payment of exactly 150 euros", {.RE4 = 300000, .SONSTB = 15000, .JRE4 = 3600000}, {62191, 3420, 0, 5509, 302, 0}, {0, 0, 0}},
     {2003, "class II with child", {.STKL = 2, .RE4 = 250000, .R = 1, .ZKF = 1.5_z}, {38591, 958, 17433, 0, 0, 0}, {0, 0, 0}},
     {2004, "annual class VI", {.LZZ = 1, .STKL = 6, .RE4 = 4000000}, {1438500, 79117, 0, 0, 0, 0}, {0, 0, 0}},

@@ -248,3 +248,42 @@ TEST(LStPap2000bis2004, OutputsListedPerModule) {
     EXPECT_EQ(lv.LST_SONST, 77);
     EXPECT_EQ(lv.LZZ, 2);
 }
+
+// 2000 to 2003: the table step of the lump sum follows both branches on
+// KRV, so the reduced lump sum of KRV = 1 is stepped as well (1134 euros
+// become 1116 in 2002); 2004 has no steps and keeps 1134.
+TEST(LStPap2000bis2004, ReducedLumpSumIsSteppedToo) {
+    struct Fall {
+        PapBis2004& modul;
+        int lzz;
+        int stkl;
+        Cent re4;
+        byte r;
+        Cent hinzur;
+        Cent lstlzz, solzlzz;
+    } faelle[] = {
+        {LStPap02(), 2, 1, 669962, 0, 0, 233825, 12860},
+        {LStPap03(), 2, 1, 669962, 0, 0, 233825, 12860},
+        {LStPap02(), 1, 4, 26050000, 0, 0, 11541200, 634766},
+        {LStPap02(), 4, 4, 17303, 0, 0, 5354, 294},
+        {LStPap01(), 1, 2, 942204, 1, 2505511, 249400, 13160},
+    };
+    for (const Fall& f : faelle) {
+        LohnVar lv = fall(f.lzz, f.re4, f.stkl);
+        lv.KRV = 1;
+        lv.R = f.r;
+        lv.HINZUR = f.hinzur;
+        f.modul.Lohnsteuer(lv);
+        EXPECT_EQ(lv.LSTLZZ, f.lstlzz) << f.modul.name() << " RE4 " << f.re4;
+        EXPECT_EQ(lv.SOLZLZZ, f.solzlzz) << f.modul.name() << " RE4 " << f.re4;
+        EXPECT_EQ(lv.BK, f.r ? f.lstlzz : 0) << f.modul.name() << " RE4 " << f.re4;
+    }
+    LohnVar lv = fall(2, 669962, 1);
+    lv.KRV = 1;
+    LStPap02().Lohnsteuer(lv);
+    EXPECT_EQ(LStPap02().zwischenwerte().VSP, 1116);
+    LStPap04().Lohnsteuer(lv = fall(2, 669962, 1));
+    lv.KRV = 1;
+    LStPap04().Lohnsteuer(lv);
+    EXPECT_EQ(LStPap04().zwischenwerte().VSP, 1134);
+}

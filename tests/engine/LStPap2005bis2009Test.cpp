@@ -29,8 +29,11 @@ TEST(LStPap2005bis2009, OldConversionToAnnualWage) {
         EXPECT_EQ(alt::jahresbetrag(f.cent, f.lzz), f.euro) << f.lzz << " " << f.cent;
 
     LohnVar lv = fall(2, 300000, 1);
-    LStPap06().Lohnsteuer(lv);
-    EXPECT_EQ(LStPap06().zwischenwerte().ZRE4, 36000);
+    LStPap05().Lohnsteuer(lv);
+    EXPECT_EQ(LStPap05().zwischenwerte().ZRE4, 36000);
+    // From 2006 the flowcharts keep the cents.
+    LStPap06().Lohnsteuer(lv = fall(2, 300000, 1));
+    EXPECT_EQ(LStPap06().zwischenwerte().ZRE4, 36000.08_z);
 }
 
 TEST(LStPap2005bis2009, MonthlyThreeThousandEuros2009) {
@@ -111,7 +114,7 @@ TEST(LStPap2005bis2009, PensionAllowancePerPeriod2006) {
 }
 
 TEST(LStPap2005bis2009, OtherPaymentRewritesRecordInputs) {
-    for (PapAb2005* m : {&LStPap06(), &LStPap07()}) {
+    for (PapAb2006* m : {&LStPap06(), &LStPap07()}) {
         LohnVar lv = fall(2, 300000, 1);
         lv.JRE4 = 3600000;
         lv.SONSTB = 100000;
@@ -121,7 +124,7 @@ TEST(LStPap2005bis2009, OtherPaymentRewritesRecordInputs) {
         m->Lohnsteuer(lv);
         EXPECT_EQ(lv.LZZ, 1);
         EXPECT_EQ(lv.RE4, 3700000);
-        EXPECT_EQ(lv.VBEZS, m == &LStPap07() ? 6000 : 1000) << m->name();
+        EXPECT_EQ(lv.VBEZS, 6000) << m->name(); // death benefit added to the special pensions
         EXPECT_GT(lv.LST_SONST, 0);
         EXPECT_EQ(lv.BKS, lv.LST_SONST);
         EXPECT_EQ(lv.SOLZS, (Zahl(lv.LST_SONST) * 5.5_z / 100).trunc());
@@ -225,15 +228,27 @@ TEST(LStPap2005bis2009, ModulesAndDispatch) {
 
 // A pension allowance above the wage of the period (pension base from
 // VBEZM far above VBEZ) must not make the lump sum negative and so raise
-// the taxable income.
+// the taxable income in 2005. The 2006 flowchart clamps only the annual
+// wage, not the lump-sum base: there the negative lump sum stands.
 TEST(LStPap2005bis2009, LumpSumBaseNeverNegative) {
-    LohnVar lv = fall(2, 10000, 1);
-    lv.HINZUR = 500000;
-    lv.VBEZ = 10000;
-    lv.VBEZM = 1000000;
-    LStPap06().Lohnsteuer(lv);
-    auto z = LStPap06().zwischenwerte();
+    auto eingabe = [] {
+        LohnVar lv = fall(2, 10000, 1);
+        lv.HINZUR = 500000;
+        lv.VBEZ = 10000;
+        lv.VBEZM = 1000000;
+        return lv;
+    };
+    LohnVar lv = eingabe();
+    LStPap05().Lohnsteuer(lv);
+    auto z = LStPap05().zwischenwerte();
     EXPECT_EQ(z.FVB, 25000);
     EXPECT_EQ(z.ZRE4VP, 0);
     EXPECT_EQ(z.VSP, 0);
+
+    lv = eingabe();
+    LStPap06().Lohnsteuer(lv);
+    auto z6 = LStPap06().zwischenwerte();
+    EXPECT_EQ(z6.FVB, 25000);
+    EXPECT_EQ(z6.ZRE4VP, -1799.91_z); // (10000 - 25000 + 0.67) * 0.12
+    EXPECT_EQ(z6.VSP, -241);          // new lump sum -240.10, rounded away from zero
 }

@@ -23,17 +23,20 @@ Zahl betrag(const std::string& caption) {
 
 } // namespace
 
+// As for 2015, the calculator computes 2024 with the December flowchart,
+// which settles the year under the raised basic allowance: 1,282 euros for
+// the annual wage where January to November withheld 1,316.
 TEST(Lohnsteuerrechner, JahreslohnKlasse1Im2024) {
     LohnVar lv;
     LStErgebnis r = LohnsteuerBerechnen(jahr2024(24000), lv);
-    EXPECT_EQ(r.modul, "LStPap24");
+    EXPECT_EQ(r.modul, "LStPap24_Dez");
     EXPECT_EQ(r.brutto, "24.000,00 \u20ac");
-    EXPECT_EQ(r.lohnsteuer, "1.316,00 \u20ac");
+    EXPECT_EQ(r.lohnsteuer, "1.282,00 \u20ac");
     EXPECT_EQ(r.solz, "0,00 \u20ac");
-    EXPECT_EQ(r.kirchensteuer, "118,44 \u20ac"); // Trunc(9 % of 131 600 cents)
-    EXPECT_EQ(r.summe, "-1.434,44 \u20ac");
+    EXPECT_EQ(r.kirchensteuer, "115,38 \u20ac"); // Trunc(9 % of 128 200 cents)
+    EXPECT_EQ(r.summe, "-1.397,38 \u20ac");
     ASSERT_TRUE(r.anteil);
-    EXPECT_EQ(*r.anteil, "(5,98 %)");
+    EXPECT_EQ(*r.anteil, "(5,82 %)");
     EXPECT_EQ(lv.LZZ, 1);
     EXPECT_EQ(lv.STKL, 1);
     EXPECT_EQ(lv.RE4, 2400000);
@@ -46,36 +49,34 @@ TEST(Lohnsteuerrechner, KirchensteuerSatzUndPflicht) {
     LohnVar lv;
     LStEingaben e = jahr2024(24000);
     e.kirchensteuerSatz = 8;
-    EXPECT_EQ(LohnsteuerBerechnen(e, lv).kirchensteuer, "105,28 \u20ac");
+    EXPECT_EQ(LohnsteuerBerechnen(e, lv).kirchensteuer, "102,56 \u20ac");
     e.kirchensteuer = false;
     LStErgebnis r = LohnsteuerBerechnen(e, lv);
     EXPECT_EQ(lv.R, 0);
     EXPECT_EQ(r.kirchensteuer, "0,00 \u20ac");
-    EXPECT_EQ(r.summe, "-1.316,00 \u20ac");
+    EXPECT_EQ(r.summe, "-1.282,00 \u20ac");
 }
 
 // A year without a module leaves the record's results; the church tax is
 // computed from the base that is left there.
-TEST(Lohnsteuerrechner, JahrOhneModulBehaeltErgebnisseDesRecords) {
+// Without a module the record still holds another run's results: the run
+// is refused instead of showing them beside this run's gross wage.
+TEST(Lohnsteuerrechner, JahrOhneModulWirdAbgelehnt) {
     LohnVar lv;
     lv.LSTLZZ = 50000;
-    lv.SOLZLZZ = 1234;
-    lv.BK = 12345;
     LStEingaben e = jahr2024(1000);
-    e.jahr = 2030;
-    LStErgebnis r = LohnsteuerBerechnen(e, lv);
-    EXPECT_EQ(r.modul, "");
-    EXPECT_EQ(r.lohnsteuer, "500,00 \u20ac");
-    EXPECT_EQ(r.solz, "12,34 \u20ac");
-    EXPECT_EQ(r.kirchensteuer, "11,11 \u20ac"); // Trunc(1 111.05) cents
-    EXPECT_EQ(r.brutto, "1.000,00 \u20ac");     // the gross is this run's
-
-    for (double jahr : {1e12, -5.0, 2002.4, 2024.6}) {
+    for (double jahr : {2030.0, 1e12, -5.0, 2002.4, 2026.6}) {
         e.jahr = jahr;
-        EXPECT_EQ(LohnsteuerBerechnen(e, lv).modul, "") << jahr;
+        const LStErgebnis r = LohnsteuerBerechnen(e, lv);
+        EXPECT_EQ(r.abgelehnt, "Kein Berechnungsjahr: 2003 bis 2026") << jahr;
+        EXPECT_EQ(r.modul, "") << jahr;
+        EXPECT_EQ(r.lohnsteuer, "") << jahr;
+        EXPECT_EQ(r.brutto, "") << jahr;
     }
-    e.jahr = 2024.5; // rounds half to even: 2024
-    EXPECT_EQ(LohnsteuerBerechnen(e, lv).modul, "LStPap24");
+    e.jahr = 2026.5; // rounds half to even: 2026
+    const LStErgebnis r = LohnsteuerBerechnen(e, lv);
+    EXPECT_EQ(r.modul, "LStPap26");
+    EXPECT_EQ(r.abgelehnt, "");
 }
 
 TEST(Lohnsteuerrechner, ProgressionsvorbehaltNurFuerJahrUndKlassenBis4) {
@@ -160,14 +161,49 @@ TEST(Lohnsteuerrechner, FreibetragKinderfreibetraegeUndAltersentlastung) {
     EXPECT_EQ(lv.STKL, 3);
 }
 
-TEST(Lohnsteuerrechner, UnmoeglicheSteuerklasseIstEinFehlerDerNichtsZeigt) {
+// A refused run names its reason and shows no amount.
+TEST(Lohnsteuerrechner, UnmoeglicheEingabenWerdenAbgelehnt) {
+    struct Fall {
+        const char* was;
+        void (*setzen)(LStEingaben&);
+        const char* grund;
+    } faelle[] = {
+        {"Steuerklasse 7", [](LStEingaben& e) { e.steuerklasse = 7; },
+         "Berechnung nicht m\u00f6glich: Steuerklasse"},
+        // 21.474.836,47 is the largest amount the record's cents hold.
+        {"Brutto 21.474.837", [](LStEingaben& e) { e.brutto = Zahl(21474837); },
+         "Betrag zu gro\u00df f\u00fcr die Berechnung"},
+        {"Brutto mit 30 Stellen",
+         [](LStEingaben& e) {
+             e.brutto = Zahl(1'000'000'000'000'000LL) * Zahl(1'000'000'000'000LL);
+         },
+         "Betrag zu gro\u00df f\u00fcr die Berechnung"},
+        {"Freibetrag", [](LStEingaben& e) { e.freibetrag = Zahl(30000000); },
+         "Betrag zu gro\u00df f\u00fcr die Berechnung"},
+        {"Lohnersatz", [](LStEingaben& e) { e.lohnersatz = Zahl(3'000'000'000LL); },
+         "Betrag zu gro\u00df f\u00fcr die Berechnung"},
+        {"Zusatzbeitrag", [](LStEingaben& e) { e.kvZusatz = Zahl(101); },
+         "Betrag zu gro\u00df f\u00fcr die Berechnung"},
+        {"negatives Brutto", [](LStEingaben& e) { e.brutto = Zahl(-3000); },
+         "Negative Betr\u00e4ge sind nicht m\u00f6glich"},
+        {"negativer Freibetrag", [](LStEingaben& e) { e.freibetrag = Zahl(-1); },
+         "Negative Betr\u00e4ge sind nicht m\u00f6glich"},
+    };
+    for (const Fall& f : faelle) {
+        LohnVar lv;
+        LStEingaben e = jahr2024(3000);
+        f.setzen(e);
+        const LStErgebnis r = LohnsteuerBerechnen(e, lv);
+        EXPECT_EQ(r.abgelehnt, f.grund) << f.was;
+        for (const std::string& c : {r.brutto, r.lohnsteuer, r.solz, r.kirchensteuer, r.summe})
+            EXPECT_EQ(c, "") << f.was;
+        EXPECT_FALSE(r.anteil) << f.was;
+    }
+    // The largest amount the record holds is computed.
     LohnVar lv;
-    LStEingaben e = jahr2024(3000);
-    e.steuerklasse = 7;
-    EXPECT_THROW(LohnsteuerBerechnen(e, lv), std::out_of_range);
-    e.steuerklasse = 1;
-    e.brutto = Zahl(30000000); // three billion cents do not fit the record
-    EXPECT_THROW(LohnsteuerBerechnen(e, lv), FeldUeberlauf);
+    const LStErgebnis r = LohnsteuerBerechnen(jahr2024(Zahl::bruch(INT32_MAX, 100)), lv);
+    EXPECT_EQ(r.abgelehnt, "");
+    EXPECT_EQ(r.brutto, "21.474.836,47 \u20ac");
 }
 
 TEST(Lohnsteuerrechner, BruttoNullGibtKeinenAnteil) {

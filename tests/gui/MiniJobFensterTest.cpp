@@ -208,9 +208,10 @@ private slots:
         QVERIFY(!caption(MiniErg::showAG).isEmpty());
         f->Eingabe->setFocus();
         f->Eingabe->selectAll();
-        QTest::keyClicks(f->Eingabe, QString(31, u'9'));
+        QTest::keyClicks(f->Eingabe, QStringLiteral("-300"));
         QVERIFY(f->lbAbgelehnt->isVisible());
-        QCOMPARE(f->lbAbgelehnt->text(), QStringLiteral("Betrag zu groß für die Berechnung"));
+        QCOMPARE(f->lbAbgelehnt->text(),
+                 QStringLiteral("Ein negativer Lohn kann nicht berechnet werden"));
         QVERIFY(!f->plErgebnisse->isVisible());
         QVERIFY(!f->lbMiniJob->isVisible());
         for (std::size_t i = 0; i < kMiniErgebnisse; ++i)

@@ -423,3 +423,40 @@ TEST_F(GlobalDataTest, ScreenResolution) {
 }
 
 } // namespace
+
+namespace {
+
+// The log folder exists in another letter case: the log goes into it.
+TEST_F(GlobalDataTest, LogFolderInLowerCase) {
+    QDir().mkpath(basis + "/Daten/Stamm/PCs/Rechner1/log");
+    hauptIni(standardIni());
+    starten();
+    const QString log = basis + "/Daten/Stamm/PCs/Rechner1/log/x_Protokoll.Log";
+    EXPECT_EQ(TGlobalData::Instance().LogDateiName(), log);
+    TGlobalData::ReleaseInstance();
+    TLogger::ReleaseInstance();
+    EXPECT_TRUE(leseDatei(log).contains("Log Path : -------> " + log.toUtf8()));
+    EXPECT_EQ(logDateien(basis), QStringList{log});
+}
+
+// A log that cannot be written is reported at the start, once; the start
+// goes on.
+TEST_F(GlobalDataTest, ALogThatCannotBeWrittenIsReportedOnceAtTheStart) {
+    const QString log = basis + "/Daten/Stamm/PCs/Rechner1/Log/x_Protokoll.Log";
+    QDir().mkpath(log);
+    hauptIni(standardIni("LogLevel=Detail\n"));
+    starten();
+    EXPECT_EQ(TGlobalData::Instance().ExitCode(), 0);
+    LogError("spaeter");
+    LogError("noch spaeter");
+    TGlobalData::ReleaseInstance();
+    TLogger::ReleaseInstance();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, MeldungsArt::Fehler);
+    EXPECT_EQ(meldungen[0].second, "Das Protokoll " + log +
+                                       " kann nicht geschrieben werden.\n"
+                                       "An der Stelle der Datei liegt ein Ordner.");
+    EXPECT_TRUE(QFileInfo(log).isDir());
+}
+
+} // namespace

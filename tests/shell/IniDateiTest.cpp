@@ -102,3 +102,33 @@ TEST_F(IniDateiTest, TwoObjectsOnOneFileSeeEachOthersWrites) {
 }
 
 } // namespace
+
+namespace {
+
+// Lines in another encoding than UTF-8 (a path written on a Windows machine)
+// and any line end survive a write of another key byte for byte.
+TEST_F(IniDateiTest, AWriteKeepsEveryOtherLineByteForByte) {
+    struct Fall {
+        const char* name;
+        QByteArray vorher, nachher;
+    } faelle[] = {
+        {"Latin-1 und CR LF",
+         "[Ordner]\r\nDatenRoot=/home/J\xF6rg\r\n[Standards]\r\nKVZusatz=1,7\r\n",
+         "[Ordner]\r\nDatenRoot=/home/J\xF6rg\r\n[Standards]\r\nKVZusatz=2,5\r\n"},
+        {"gemischte Zeilenenden", "[Standards]\nKVZusatz=1,7\r\n; \xE4\xF6\xFC\n",
+         "[Standards]\nKVZusatz=2,5\r\n; \xE4\xF6\xFC\n"},
+        {"letzte Zeile ohne Ende", "[Ordner]\nName=M\xFCller",
+         "[Ordner]\nName=M\xFCller\n"
+         "[Standards]\nKVZusatz=2,5\n"},
+        {"neuer Schluessel", "\xEF\xBB\xBF[Standards]\r\nx=\xFF\xFE\r\n",
+         "\xEF\xBB\xBF[Standards]\r\nx=\xFF\xFE\r\nKVZusatz=2,5\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        schreibeDatei(pfad("Param24.ini"), f.vorher);
+        IniDatei ini(pfad("Param24.ini"));
+        ASSERT_TRUE(ini.WriteString("Standards", "KVZusatz", "2,5")) << f.name;
+        EXPECT_EQ(leseDatei(pfad("Param24.ini")), f.nachher) << f.name;
+    }
+}
+
+} // namespace

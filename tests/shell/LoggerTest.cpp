@@ -162,6 +162,15 @@ TEST_F(LoggerTest, ConfigurationLinesOnlyAfterAFileIsSet) {
 TEST_F(LoggerTest, HandlersAreCalledLastRegisteredFirstAndCanBeRemoved) {
     std::vector<std::string> aufrufe;
     int a = 0, b = 0;
+    // The handlers capture this test's locals: none may outlive it.
+    struct Abmelden {
+        TLogger* l;
+        const int *a, *b;
+        ~Abmelden() {
+            l->SetOnRemoveLogChange({a, nullptr});
+            l->SetOnRemoveLogChange({b, nullptr});
+        }
+    } abmelden{logger, &a, &b};
     logger->SetOnLogChange({&a, [&](const std::string& z) { aufrufe.push_back("a:" + z); }});
     logger->SetOnLogChange({&b, [&](const std::string& z) { aufrufe.push_back("b:" + z); }});
     logger->SetOnLogChange({&b, nullptr}); // no code: ignored

@@ -237,3 +237,47 @@ TEST(WertList, Files) {
 }
 
 } // namespace
+
+namespace {
+
+// A line of nothing but separators nests one list per separator: loading it
+// takes time and memory in proportion to the line, and saving gives the line
+// back.
+TEST(WertList, ALineFullOfSeparatorsIsKeptWithoutRecursion) {
+    QTemporaryDir tmp;
+    const QString datei = tmp.path() + "/tief.txt";
+    const QString zeile = QString(100000, QChar(0xB6));
+    schreibeDatei(datei, (QStringLiteral("a=1") + zeile + QStringLiteral("b=2\r\n")).toUtf8());
+    TWertList l;
+    ASSERT_TRUE(l.LoadFromFile(datei));
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l.WertByStr("a"), "1");
+    // (Not EXPECT_EQ: a failure would print the line.)
+    EXPECT_TRUE(l.OriginalByIndex(0) == QStringLiteral("a=1") + zeile + QStringLiteral("b=2"));
+    const TWertList* innen = l.AdditionalListByStr("a");
+    ASSERT_NE(innen, nullptr);
+    EXPECT_EQ(innen->Count(), 1);
+    ASSERT_TRUE(l.SaveToFile(tmp.path() + "/zurueck.txt"));
+    TWertList zurueck;
+    ASSERT_TRUE(zurueck.LoadFromFile(tmp.path() + "/zurueck.txt"));
+    EXPECT_TRUE(zurueck.Text() == l.Text());
+}
+
+// Entries whose text form would be an empty line (and so vanish on loading).
+TEST(WertList, EntriesWithAnEmptyKeySurviveSavingAndLoading) {
+    QTemporaryDir tmp;
+    TWertList l;
+    l.Add("=");
+    l.Add("a", "");
+    l.AdditionalListByIndex(1)->Add("", "");
+    l.Add("b=1");
+    EXPECT_EQ(l.Text(), "=\r\na\xC2\xB6=\r\nb=1\r\n");
+    ASSERT_TRUE(l.SaveToFile(tmp.path() + "/l.txt"));
+    TWertList zurueck;
+    ASSERT_TRUE(zurueck.LoadFromFile(tmp.path() + "/l.txt"));
+    EXPECT_EQ(zurueck.Count(), 3);
+    EXPECT_EQ(zurueck.IndexOf(""), 0);
+    EXPECT_EQ(zurueck.Text(), l.Text());
+}
+
+} // namespace

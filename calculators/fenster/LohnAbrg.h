@@ -1,0 +1,53 @@
+#pragma once
+// The modal payroll window: toolbar strip, heading strip and the payroll
+// frame in one of its three modes.
+
+#include <QDialog>
+#include <QIcon>
+
+class QAction;
+
+namespace brenvik {
+
+class TFrameLohnabrechnung;
+class TKPanel;
+
+class TLohnabrechnung : public QDialog {
+    Q_OBJECT
+public:
+    // 6010, 6020, 6030 for the modes 1, 2, 3.
+    static int HilfeKontext(int modus) { return 6000 + 10 * modus; }
+    explicit TLohnabrechnung(QWidget* parent = nullptr);
+
+    TFrameLohnabrechnung* FrameLohnabrechnung1;
+    TKPanel* plBedienung;
+    TKPanel* plUeberschrift;
+    QAction* acSchliessen;
+    QAction* acHilfe;
+    QAction* acDrucken;
+    QAction* acPDF;
+    QAction* acPDFAnzeigen;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool betreten_ = false;
+};
+
+// The open payroll window, or nullptr. (The program's other windows name
+// theirs after the class without "T"; here that name is the payroll logic.)
+extern TLohnabrechnung* LohnabrechnungFenster;
+
+// The heading of the title strip: the caller's caption and the mode's
+// " » Lohnabrechnung (Brutto => Netto)", "(Netto => Brutto)" or
+// "(Niedriglohn-Jobs)".
+QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel);
+
+// Creates the window for the mode with captions made from the caller's
+// caption, shows it modally, and when it has closed writes the additional
+// health-insurance rate to the year parameter file; a write that fails is
+// reported after the window has closed.
+void ZeigeLohnabrechnung(int modus, const QString& aufruferTitel, const QIcon& aufruferIcon);
+
+} // namespace brenvik

@@ -1,0 +1,21 @@
+// StrToBetrag and LabelToBetrag on any text: they never fail, and a caption
+// written from an amount reads back as that amount.
+#include "Lohn_Var.h"
+#include "Lohnsteuerrechner.h"
+
+#include <cstdlib>
+#include <string_view>
+
+using namespace brenvik;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    const Zahl betrag = StrToBetrag(text);
+    LabelToBetrag(text);
+
+    // Whole cents below 10^15 euros are what captions show.
+    const Zahl cent = Zahl::bruch((betrag * 100).trunc(), 100);
+    if (cent > Zahl(1'000'000'000'000'000LL) || cent < Zahl(-1'000'000'000'000'000LL)) return 0;
+    if (LabelToBetrag(Betragstext(cent)) != cent) std::abort();
+    return 0;
+}
