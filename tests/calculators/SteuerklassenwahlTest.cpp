@@ -99,6 +99,40 @@ TEST(Steuerklassenwahl, FaktorHaengtNichtVomVorigenLaufAb) {
     EXPECT_EQ(Fall(faelle[0]).s.faktorBerechnet(), "0,628");
 }
 
+// The same couple in 2025 and 2026 (the flowcharts of those years; the
+// amounts computed apart from this code): classes 3/5 remain the cheapest.
+TEST(Steuerklassenwahl, Beispiel2025und2026) {
+    struct {
+        int jahr;
+        const char *er3, *sie5, *s35, *er4, *sie4, *s44, *er5, *s53, *er4f, *sie4f, *s44f, *faktor;
+    } const faelle[] = {
+        {2025, "48,66 \u20ac", "153,50 \u20ac", "202,16 \u20ac", "309,83 \u20ac", "13,25 \u20ac",
+         "323,08 \u20ac", "643,50 \u20ac", "643,50 \u20ac", "286,25 \u20ac", "12,16 \u20ac",
+         "298,41 \u20ac", "0,924"},
+        {2026, "41,33 \u20ac", "153,50 \u20ac", "194,83 \u20ac", "302,91 \u20ac", "9,91 \u20ac",
+         "312,82 \u20ac", "639,00 \u20ac", "639,00 \u20ac", "278,00 \u20ac", "9,08 \u20ac",
+         "287,08 \u20ac", "0,918"},
+    };
+    for (const auto& c : faelle) {
+        Fall f({{"edBAL1", "3000"}, {"edBAL2", "1500"}}, c.jahr);
+        EXPECT_EQ(f[StklErg::showEr3], c.er3) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie5], c.sie5) << c.jahr;
+        EXPECT_EQ(f[StklErg::show35], c.s35) << c.jahr;
+        EXPECT_EQ(f[StklErg::showEr4], c.er4) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie4], c.sie4) << c.jahr;
+        EXPECT_EQ(f[StklErg::show44], c.s44) << c.jahr;
+        EXPECT_EQ(f[StklErg::showEr5], c.er5) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie3], "0,00 \u20ac") << c.jahr;
+        EXPECT_EQ(f[StklErg::show53], c.s53) << c.jahr;
+        EXPECT_EQ(f[StklErg::showEr4f], c.er4f) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie4f], c.sie4f) << c.jahr;
+        EXPECT_EQ(f[StklErg::show44f], c.s44f) << c.jahr;
+        EXPECT_EQ(f.s.faktorBerechnet(), c.faktor) << c.jahr;
+        EXPECT_EQ(f[StklErg::showFazit],
+                  "Die Steuerklassenwahl 3/5 f\u00fchrt zum g\u00fcnstigsten Ergebnis");
+    }
+}
+
 TEST(Steuerklassenwahl, FaktorAusJahressteuern) {
     struct {
         Zahl x1, x2, x3, x4, f;

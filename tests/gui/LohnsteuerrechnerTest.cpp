@@ -45,6 +45,40 @@ TEST(Lohnsteuerrechner, JahreslohnKlasse1Im2024) {
     EXPECT_EQ(lv.F, 1);
 }
 
+// The keys the calculator writes follow the year's flowchart: the eastern
+// ceiling up to 2024, KRV 1 for a civil servant from 2025, ALV from 2026.
+TEST(Lohnsteuerrechner, SchluesselJeJahr) {
+    struct Fall {
+        int jahr, region;
+        bool beamter;
+        int krv, alv, pkv;
+        const char* modul;
+    } faelle[] = {
+        {2024, 2, false, 1, 0, 0, "LStPap24_Dez"},
+        {2024, 0, true, 2, 1, 1, "LStPap24_Dez"},
+        {2025, 2, false, 0, 0, 0, "LStPap25"},
+        {2025, 0, true, 1, 1, 1, "LStPap25"},
+        {2026, 1, true, 1, 1, 1, "LStPap26"},
+        {2026, 0, false, 0, 0, 0, "LStPap26"},
+    };
+    for (const Fall& f : faelle) {
+        LohnVar lv;
+        LStEingaben e = jahr2024(24000);
+        e.jahr = f.jahr;
+        e.region = f.region;
+        e.beamter = f.beamter;
+        const LStErgebnis r = LohnsteuerBerechnen(e, lv);
+        EXPECT_EQ(r.modul, f.modul) << f.jahr;
+        EXPECT_EQ(lv.KRV, f.krv) << f.jahr << " " << f.beamter;
+        EXPECT_EQ(lv.ALV, f.alv) << f.jahr << " " << f.beamter;
+        EXPECT_EQ(lv.PKV, f.pkv) << f.jahr << " " << f.beamter;
+    }
+    LohnVar lv;
+    LStEingaben e = jahr2024(24000);
+    e.jahr = 2026;
+    EXPECT_EQ(LohnsteuerBerechnen(e, lv).lohnsteuer, "1.127,00 \u20ac");
+}
+
 TEST(Lohnsteuerrechner, KirchensteuerSatzUndPflicht) {
     LohnVar lv;
     LStEingaben e = jahr2024(24000);
