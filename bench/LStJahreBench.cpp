@@ -1,5 +1,5 @@
-// Wage-tax runs per second of one module of each era 2010 to 2023, on the
-// case set of the 2024 benchmark.
+// Wage-tax runs per second of one module of each era from 2010, on the case
+// set of the 2024 benchmark.
 #include "Module.h"
 #include "Module2010bis2023.h"
 
@@ -23,7 +23,7 @@ std::vector<LohnVar> faelle(int jahr, int monat) {
         lv.STKL = byte(1 + i % 6);
         Cent betrag = Cent(80000 + (i * 7919) % 1200000);
         lv.RE4 = lv.LZZ == 2 ? betrag : betrag * 12;
-        lv.KVZ = 1.7_z;
+        lv.KVZ = jahr >= 2026 ? 2.9_z : jahr == 2025 ? 2.5_z : 1.7_z;
         lv.ZKF = Zahl(i % 3) / 2;
         lv.R = byte(i % 4 == 1);
         lv.PVZ = byte(i % 5 == 0);
@@ -57,6 +57,10 @@ BENCHMARK_CAPTURE(laeufe, LStPap15_Dez, &LStPap15_Dez, 2015, 12);
 BENCHMARK_CAPTURE(laeufe, LStPap18, &LStPap18, 2018, 6);
 BENCHMARK_CAPTURE(laeufe, LStPap21, &LStPap21, 2021, 6);
 BENCHMARK_CAPTURE(laeufe, LStPap23, &LStPap23, 2023, 9);
+BENCHMARK_CAPTURE(laeufe, LStPap24, &LStPap24, 2024, 6);
+BENCHMARK_CAPTURE(laeufe, LStPap24_Dez, &LStPap24_Dez, 2024, 12);
+BENCHMARK_CAPTURE(laeufe, LStPap25, &LStPap25, 2025, 6);
+BENCHMARK_CAPTURE(laeufe, LStPap26, &LStPap26, 2026, 6);
 } // namespace
 
 BENCHMARK_MAIN();
