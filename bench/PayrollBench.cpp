@@ -1,4 +1,5 @@
-// One payroll run (gross to net) and one net-to-gross search, 2024.
+// One payroll run (gross to net) and one net-to-gross search, 2024, and
+// the recalculation of one keystroke in each of the two modes.
 
 #include "Lohnabrechnung.h"
 
@@ -51,6 +52,25 @@ void NettoBrutto100Laeufe(benchmark::State& state) {
     state.counters["Laeufe"] = l.suchlaeufe();
 }
 BENCHMARK(NettoBrutto100Laeufe)->Unit(benchmark::kMicrosecond);
+
+// What the window does on every keystroke in the wage field: the changed
+// text into the logic, the run, the captions read back. Two texts in turn,
+// so that every run computes anew.
+void Tastendruck(benchmark::State& state, int modus, const char* a, const char* b) {
+    LohnVar lv;
+    Lohnabrechnung l = fall(lv, modus, a);
+    bool wechsel = false;
+    for (auto _ : state) {
+        l.tippe(Ein::Eingabe, (wechsel = !wechsel) ? b : a);
+        l.rechnen();
+        for (std::size_t i = 0; i < kErgebnisse; ++i)
+            benchmark::DoNotOptimize(l.caption(Erg(i)).data());
+    }
+    state.counters["Laeufe"] = modus == 2 ? l.suchlaeufe() : 1;
+}
+BENCHMARK_CAPTURE(Tastendruck, Modus1, 1, "3.456,78", "3.456,7")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Tastendruck, Modus2Suche, 2, "2.345,67", "2.345,6")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

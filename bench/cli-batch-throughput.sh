@@ -11,15 +11,7 @@ n=${2:-100000}
 laeufe=${3:-5}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-awk -v n="$n" 'BEGIN {
-    for (i = 0; i < n; i++) {
-        lzz = (i % 2 == 0) ? 2 : 1; m = 80000 + (i * 7919) % 1200000
-        re4 = (lzz == 2) ? m : m * 12
-        extra = (i % 4 == 0) ? sprintf(", \"JRE4\": %d, \"SONSTB\": %d", m * 12, 50000 + i % 1000) : ""
-        printf "{\"id\": %d, \"jahr\": 2024, \"LZZ\": %d, \"STKL\": %d, \"RE4\": %d, \"KVZ\": \"1.70\", \"ZKF\": %s, \"R\": %d%s}\n",
-               i, lzz, 1 + i % 6, re4, (i % 3 == 0) ? "0" : "1.5", (i % 4 == 1), extra
-    }
-}' > "$tmp/cases.jsonl"
+awk -v n="$n" -f "$(dirname "$0")/lst-faelle-2024.awk" > "$tmp/cases.jsonl"
 
 kern=()
 command -v taskset >/dev/null && kern=(taskset -c 0)

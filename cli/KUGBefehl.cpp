@@ -112,7 +112,11 @@ int kugBefehl(const std::vector<std::string>& args, std::istream&, std::ostream&
 
     LohnVar lv{};
     KUGabrechnung k(lv);
-    for (const auto& [n, t] : eingaben) {
+    for (const auto& eingabe : eingaben) {
+        // Named references, not a structured binding: clang (the fuzz
+        // build) does not let a lambda capture a binding.
+        const std::string& n = eingabe.first;
+        const std::string& t = eingabe.second;
         auto abgelehnt = [&](const std::string& warum) {
             err << "brenvik-cli kug: " << n << "=" << t << ": " << warum << "\n";
             return 1;

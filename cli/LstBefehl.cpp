@@ -22,7 +22,8 @@ use; --modul picks one by name, e.g. LStPap15_Dez or LStPap09_vorKon2) and
 prints one JSON object with every output field the module writes.
 
 Options:
-  --jahr YEAR    calculation year, {von} to {bis} (default {bis}, or the year of --modul)
+  --jahr YEAR    calculation year, {von} to {bis} (default {bis}, or the year of --modul);
+                 each option at most once
   --monat M      payroll month 0 to 12 (default 0, the state at program start);
                  12 selects the December modules of 2015 and 2024 (the years
                  whose allowances rose retroactively); selects the 2023
@@ -36,6 +37,8 @@ Options:
                  once; id is echoed).
                  Writes one JSON line per case, in order; a bad case gives
                  {"id": ..., "zeile": N, "fehler": "..."} and the run goes on.
+                 Every case runs as if the program had just started, so
+                 its result does not depend on the lines before it.
 
 Fields (flowchart names): LZZ (1 year, 2 month, 3 week, 4 day) and STKL (0 to 6)
 are required. Amounts such as RE4, SONSTB, JRE4, VBEZ, PKPV, MBV are whole
@@ -127,7 +130,7 @@ int stapel(std::istream& in, std::ostream& out, std::ostream& err) {
     std::vector<char> puffer(kBlock + kJsonPolster);
     std::size_t kapazitaet = kBlock, belegt = 0;
     std::string ausgabe, meldung;
-    ausgabe.reserve(2 * kBlock);
+    ausgabe.reserve(kBlock + (1 << 14)); // written out once it holds a block
     long nr = 0, fehlerhaft = 0;
     auto bearbeite = [&](std::size_t anfang, std::size_t ende) {
         if (stapel.zeile(std::string_view(puffer.data() + anfang, ende - anfang), ++nr, ausgabe,

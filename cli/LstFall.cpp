@@ -6,6 +6,7 @@
 #include "Module.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <charconv>
 #include <cstring>
@@ -92,25 +93,12 @@ bool hatSchritt(const FeldRegel& r) {
     return r.schritt.zaehler() != 0;
 }
 
-constexpr long long kZehner[] = {1,
-                                 10,
-                                 100,
-                                 1000,
-                                 10000,
-                                 100000,
-                                 1000000,
-                                 10000000,
-                                 100000000,
-                                 1000000000,
-                                 10000000000,
-                                 100000000000,
-                                 1000000000000,
-                                 10000000000000,
-                                 100000000000000,
-                                 1000000000000000,
-                                 10000000000000000,
-                                 100000000000000000,
-                                 1000000000000000000};
+constexpr auto kZehner = [] {
+    std::array<long long, 19> z{1}; // up to 10^18, the largest in 64 bits
+    for (std::size_t i = 1; i < z.size(); ++i)
+        z[i] = z[i - 1] * 10;
+    return z;
+}();
 
 // The rules of setzeFeldGenau for a plain decimal n / 10^k, in integers;
 // false when the value breaks one (the exact path then names it).

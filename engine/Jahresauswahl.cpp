@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace brenvik {
 
@@ -14,26 +15,27 @@ int modulJahr(const LStModul* m) {
     std::string_view n = m->name();
     return 2000 + (n[6] - '0') * 10 + (n[7] - '0');
 }
+
+// The first and the last year of the modules, found once.
+std::pair<int, int> jahresbereich() {
+    static const std::pair<int, int> bereich = [] {
+        std::pair<int, int> b{9999, 0};
+        for (const LStModul* m : alleModule()) {
+            b.first = std::min(b.first, modulJahr(m));
+            b.second = std::max(b.second, modulJahr(m));
+        }
+        return b;
+    }();
+    return bereich;
+}
 } // namespace
 
 int erstesJahr() {
-    static const int jahr = [] {
-        int j = 9999;
-        for (const LStModul* m : alleModule())
-            j = std::min(j, modulJahr(m));
-        return j;
-    }();
-    return jahr;
+    return jahresbereich().first;
 }
 
 int letztesJahr() {
-    static const int jahr = [] {
-        int j = 0;
-        for (const LStModul* m : alleModule())
-            j = std::max(j, modulJahr(m));
-        return j;
-    }();
-    return jahr;
+    return jahresbereich().second;
 }
 
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {

@@ -7,33 +7,24 @@
 namespace brenvik {
 
 namespace {
-// Old law: the 2015 values of January to November.
-const PapJahr& parameter2015Dez() {
-    static const PapJahr p = [] {
-        PapJahr j = parameter2015();
-        j.name = "LStPap15_Dez";
-        return j;
-    }();
-    return p;
-}
-
-const NeuesRecht kNeu{.tarif = {.GFB = 8472,
-                                .B2 = 13470,
-                                .A2 = 997.60_z,
-                                .S3 = 13469,
-                                .B3 = 52882,
-                                .A3 = 228.74_z,
-                                .C3 = 948.68_z,
-                                .B4 = 250731,
-                                .D4 = 8261.29_z,
-                                .D5 = 15783.19_z},
-                      .W1STKL5 = 9873,
-                      .EFA = 1908,
-                      .kinderfreibetrag = 7152};
+// New law; the old is that of January to November (parameter2015).
+const Rechtsstand kNeu{.tarif = {.GFB = 8472,
+                                 .B2 = 13470,
+                                 .A2 = 997.60_z,
+                                 .S3 = 13469,
+                                 .B3 = 52882,
+                                 .A3 = 228.74_z,
+                                 .C3 = 948.68_z,
+                                 .B4 = 250731,
+                                 .D4 = 8261.29_z,
+                                 .D5 = 15783.19_z},
+                       .W1STKL5 = 9873,
+                       .EFA = 1908,
+                       .kinderfreibetrag = 7152};
 } // namespace
 
 LStModul& LStPap15_Dez() {
-    static PapDezember modul(parameter2015Dez(), kNeu);
+    static PapDezember modul(parameter2015(), "LStPap15_Dez", kNeu);
     return modul;
 }
 

@@ -10,36 +10,27 @@
 namespace brenvik {
 
 namespace {
-const PapJahr& parameter2024Dez() {
-    static const PapJahr p = [] {
-        PapJahr j = parameter2024();
-        j.name = "LStPap24_Dez";
-        return j;
-    }();
-    return p;
-}
-
 // The flowchart's second pass: UPTAB24 with the new tariff (section 32a EStG
 // as of the raised basic allowance), W1STKL5 13432, child allowances 9540 a
 // child (6,612 + 2,928), 4770 in class IV; W2STKL5, W3STKL5, the relief for
 // single parents and the surcharge's exemption limit stay.
-const NeuesRecht kNeu{.tarif = {.GFB = 11784,
-                                .B2 = 17006,
-                                .A2 = 954.80_z,
-                                .S3 = 17005,
-                                .B3 = 66761,
-                                .A3 = 181.19_z,
-                                .C3 = 991.21_z,
-                                .B4 = 277826,
-                                .D4 = 10636.31_z,
-                                .D5 = 18971.06_z},
-                      .W1STKL5 = 13432,
-                      .EFA = 4260,
-                      .kinderfreibetrag = 9540};
+const Rechtsstand kNeu{.tarif = {.GFB = 11784,
+                                 .B2 = 17006,
+                                 .A2 = 954.80_z,
+                                 .S3 = 17005,
+                                 .B3 = 66761,
+                                 .A3 = 181.19_z,
+                                 .C3 = 991.21_z,
+                                 .B4 = 277826,
+                                 .D4 = 10636.31_z,
+                                 .D5 = 18971.06_z},
+                       .W1STKL5 = 13432,
+                       .EFA = 4260,
+                       .kinderfreibetrag = 9540};
 } // namespace
 
 LStModul& LStPap24_Dez() {
-    static PapDezember modul(parameter2024Dez(), kNeu);
+    static PapDezember modul(parameter2024(), "LStPap24_Dez", kNeu);
     return modul;
 }
 

@@ -66,15 +66,19 @@ void PapAb2010::Lohnsteuer(LohnVar& lv) {
 }
 
 void PapAb2010::ablauf() {
+    jahresarbeitslohn();
+    MBERECH();
+    MSONST();
+    if (p_.mehrjaehrig) MVMT();
+}
+
+void PapAb2010::jahresarbeitslohn() {
     MPARA();
     MRE4JL();
     VBEZBSO = 0;
     KENNVMT = 0;
     MRE4();
     MRE4ABZ();
-    MBERECH();
-    MSONST();
-    if (p_.mehrjaehrig) MVMT();
 }
 
 // Results reach the record only at the end, each checked against its field.

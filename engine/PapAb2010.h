@@ -137,6 +137,8 @@ protected:
 
     // The entry's steps in order; the results reach the record afterwards.
     virtual void ablauf();
+    // The entry's steps before MBERECH: parameters, annual wage, allowances.
+    void jahresarbeitslohn();
     virtual void ergebnisseSchreiben();
 
     // Steps, named as in the flowchart, virtual so that older flowcharts can

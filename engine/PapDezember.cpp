@@ -2,22 +2,27 @@
 
 namespace brenvik {
 
-PapDezember::PapDezember(const PapJahr& alt, const NeuesRecht& neu) : PapAb2010(alt), neu_(neu) {}
+namespace {
+PapJahr umbenannt(PapJahr jahr, const char* name) {
+    jahr.name = name;
+    return jahr;
+}
+} // namespace
+
+PapDezember::PapDezember(const PapJahr& alt, const char* name, const Rechtsstand& neu)
+    : PapJahrKopie{umbenannt(alt, name)},
+      PapAb2010(PapJahrKopie::jahr), alt_{alt.tarif, alt.W1STKL5, alt.EFA, alt.kinderfreibetrag},
+      neu_(neu) {}
 
 void PapDezember::ablauf() {
     const LohnVar& lv = *lv_;
-    altesRecht();
-    MPARA();
-    MRE4JL();
-    VBEZBSO = 0;
-    KENNVMT = 0;
-    MRE4();
-    MRE4ABZ();
+    gilt(alt_);
+    jahresarbeitslohn();
     const Zahl zre4vp = ZRE4VP; // the passes cap it
 
     const Jahreswerte alt = laufenderLohn();
 
-    neuesRecht();
+    gilt(neu_);
     ZRE4VP = zre4vp;
     const Jahreswerte neu = laufenderLohn();
 
@@ -40,20 +45,12 @@ void PapDezember::progressionsvorbehalt() {
     GFB = gfb;
 }
 
-void PapDezember::altesRecht() {
-    tarif_ = p_.tarif;
-    GFB = p_.tarif.GFB;
-    efa_ = p_.EFA;
-    kinderfreibetrag_ = p_.kinderfreibetrag;
-    W1STKL5 = p_.W1STKL5;
-}
-
-void PapDezember::neuesRecht() {
-    tarif_ = neu_.tarif;
-    GFB = neu_.tarif.GFB;
-    efa_ = neu_.EFA;
-    kinderfreibetrag_ = neu_.kinderfreibetrag;
-    W1STKL5 = neu_.W1STKL5;
+void PapDezember::gilt(const Rechtsstand& recht) {
+    tarif_ = recht.tarif;
+    GFB = recht.tarif.GFB;
+    efa_ = recht.EFA;
+    kinderfreibetrag_ = recht.kinderfreibetrag;
+    W1STKL5 = recht.W1STKL5;
 }
 
 PapDezember::Jahreswerte PapDezember::laufenderLohn() {

@@ -11,19 +11,26 @@
 
 namespace brenvik {
 
-// What the new law changes.
-struct NeuesRecht {
+// The law of one pass: the tariff and the allowances the change of law moved.
+struct Rechtsstand {
     Tarif tarif;
     i64 W1STKL5;
     i64 EFA;
     i64 kinderfreibetrag;
 };
 
-class PapDezember : public PapAb2010 {
+namespace detail {
+// The December module's own copy of the year's constants, under its name.
+struct PapJahrKopie {
+    PapJahr jahr;
+};
+} // namespace detail
+
+class PapDezember : private detail::PapJahrKopie, public PapAb2010 {
 public:
-    // `alt`: the year's constants of January to November under the December
-    // module's name.
-    PapDezember(const PapJahr& alt, const NeuesRecht& neu);
+    // `alt`: the year's constants of January to November; `name`: the
+    // December module's.
+    PapDezember(const PapJahr& alt, const char* name, const Rechtsstand& neu);
 
 protected:
     void ablauf() override;
@@ -35,12 +42,11 @@ private:
     struct Jahreswerte {
         i64 lst, solz, bk;
     };
-    void altesRecht();
-    void neuesRecht();
+    void gilt(const Rechtsstand& recht);
     Jahreswerte laufenderLohn();
     i64 dezember(i64 neu, i64 alt) const;
 
-    const NeuesRecht& neu_;
+    const Rechtsstand alt_, neu_;
 };
 
 } // namespace brenvik

@@ -33,6 +33,7 @@ je=$(( sekunden / ${#ziele[@]} ))
 [ "$je" -ge 1 ] || je=1
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitizer-leaks.supp:print_suppressions=0
 mkdir -p "$BUILD_DIR/funde"
 fehler=0
 printf '%-20s %12s %8s %s\n' target executions seconds result
@@ -47,7 +48,7 @@ for name in "${ziele[@]}"; do
         ergebnis="FINDING (see $log)"
         fehler=1
     fi
-    laeufe=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+    laeufe=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || echo "?")
     printf '%-20s %12s %8s %s\n' "$name" "$laeufe" "$je" "$ergebnis"
 done
 exit $fehler

@@ -124,8 +124,10 @@ bool IniDatei::speichern(const Inhalt& in) const {
     for (size_t i = 0; i < in.zeilen.size(); ++i) {
         const Zeile& z = in.zeilen[i];
         daten += z.roh;
-        // A last line without line end gets one when another line follows.
-        daten += z.ende.isEmpty() && i + 1 < in.zeilen.size() ? zeilenende : z.ende;
+        daten += z.ende;
+        // A last line without line feed gets one when another line follows.
+        if (i + 1 < in.zeilen.size() && !z.ende.endsWith('\n'))
+            daten += z.ende.isEmpty() ? zeilenende : QByteArray("\n");
     }
     return DateiErsetzen(FileNameAufgeloest().toStdString(),
                          std::string_view(daten.constData(), size_t(daten.size())))

@@ -1,6 +1,7 @@
 #include "FrLohnab.h"
 
 #include "BerichtDokument.h"
+#include "Fensterbausteine.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -91,11 +92,13 @@ QComboBox* auswahl(const char* name, Ein e, int breite, QWidget* parent) {
     return cb;
 }
 
-TKPanel* ueberschrift(const QString& t, TKPanelFormatVorlage vorlage, QWidget* parent) {
-    auto* p = new TKPanel(parent);
-    p->setFormatVorlage(vorlage);
-    p->setLabelText(t);
-    return p;
+// The layout of a panel under a group heading.
+QVBoxLayout* tafel(QWidget* panel, const QString& titel, int abstand) {
+    auto* v = new QVBoxLayout(panel);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(abstand);
+    v->addWidget(ueberschrift(titel, TKPanelFormatVorlage::fvUeberschriftKS3, panel));
+    return v;
 }
 
 QLabel* hinweis(const char* name, QWidget* parent) {
@@ -164,6 +167,8 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
     // hides it
     for (QWidget* w : zeilen_[std::size_t(Zeile::Bruttolohn)])
         platzHalten(w);
+    // hidden widgets that keep their place are measured polished, as shown
+    ensurePolished();
 }
 
 TFrameLohnabrechnung::~TFrameLohnabrechnung() = default;
@@ -341,11 +346,7 @@ QWidget* TFrameLohnabrechnung::baueMonatslohn() {
     binde(Ein::cbRVVoll, cbRVVoll);
 
     plEintritt = benannt(new QWidget(seite), "plEintritt");
-    auto* ev = new QVBoxLayout(plEintritt);
-    ev->setContentsMargins(0, 0, 0, 0);
-    ev->setSpacing(1);
-    ev->addWidget(ueberschrift(QStringLiteral("Angaben zum Eintritt"),
-                               TKPanelFormatVorlage::fvUeberschriftKS3, plEintritt));
+    QVBoxLayout* ev = tafel(plEintritt, QStringLiteral("Angaben zum Eintritt"), 1);
     rbVor2013 =
         benannt(new QRadioButton(QStringLiteral("bis zum 31. Dez. 2012"), plEintritt), "rbVor2013");
     rbAb2013 =
@@ -447,55 +448,51 @@ QWidget* TFrameLohnabrechnung::baueEinmalzahlungen() {
     zeile(r, 2, Ein::edEZ_Jahr,
           QStringLiteral("Voraussichtlicher Jahresarbeitslohn\nohne die Einmalzahlung"), edEZ_Jahr);
 
-    // Months and days at this employer: the SV days of the year.
-    auto tage = [&](QGridLayout* g, int z, const char* m, const char* t, const char* s,
-                    QLineEdit*& em, QLineEdit*& et, QLineEdit*& es, Ein mE, Ein tE, Ein sE) {
-        em = ziffern(m, 2, 30, seite);
-        et = ziffern(t, 2, 30, seite);
-        es = ziffern(s, 3, kKleinBreite, seite);
+    // A year at this employer: months and days (the SV days) and the pay.
+    struct Jahresfelder {
+        const char *m, *t, *s, *entgelt;
+        QLineEdit *&em, *&et, *&es;
+        TKBCurrencyEdit*& ee;
+    };
+    auto jahresblock = [&](QWidget* eltern, const QString& titel, const Jahresfelder& j,
+                           const QString& entgeltText) {
+        auto* b = new QVBoxLayout;
+        b->setContentsMargins(0, 6, 0, 0);
+        b->setSpacing(2);
+        b->addWidget(ueberschrift(titel, TKPanelFormatVorlage::fvUeberschriftKS3, eltern));
+        auto* g = new QGridLayout;
+        g->setVerticalSpacing(3);
+        g->setColumnStretch(0, 1);
+        b->addLayout(g);
+        j.em = ziffern(j.m, 2, 30, eltern);
+        j.et = ziffern(j.t, 2, 30, eltern);
+        j.es = ziffern(j.s, 3, kKleinBreite, eltern);
         auto* h = new QHBoxLayout;
         h->setSpacing(4);
-        QLabel* lm = etikett(QStringLiteral("Monate"), seite);
-        QLabel* lt = etikett(QStringLiteral("Tage"), seite);
-        QLabel* ls = etikett(QStringLiteral("SV-Tage insgesamt"), seite);
-        h->addWidget(lm);
-        h->addWidget(em);
-        h->addSpacing(8);
-        h->addWidget(lt);
-        h->addWidget(et);
-        h->addSpacing(8);
-        h->addWidget(ls);
-        h->addWidget(es);
-        g->addLayout(h, z, 0, 1, 2, Qt::AlignRight);
-        binde(mE, em, lm);
-        binde(tE, et, lt);
-        binde(sE, es, ls);
+        const std::pair<QLineEdit*, const char*> felder[] = {
+            {j.em, "Monate"}, {j.et, "Tage"}, {j.es, "SV-Tage insgesamt"}};
+        for (auto [feld, text] : felder) {
+            QLabel* l = etikett(QString::fromUtf8(text), eltern);
+            if (feld != j.em) h->addSpacing(8);
+            h->addWidget(l);
+            h->addWidget(feld);
+            binde(findeEingabe(feld->objectName().toStdString()), feld, l);
+        }
+        g->addLayout(h, 0, 0, 1, 2, Qt::AlignRight);
+        j.ee = geld(j.entgelt, "#,##0.00", eltern);
+        zeile(g, 1, findeEingabe(j.entgelt), entgeltText, j.ee);
+        return b;
     };
-    v->addSpacing(6);
-    v->addWidget(ueberschrift(QStringLiteral("Laufendes Jahr bei diesem Arbeitgeber"),
-                              TKPanelFormatVorlage::fvUeberschriftKS3, seite));
-    auto* r1 = new QGridLayout;
-    r1->setVerticalSpacing(3);
-    r1->setColumnStretch(0, 1);
-    v->addLayout(r1);
-    tage(r1, 0, "edM1", "edT1", "edSVT1", edM1, edT1, edSVT1, Ein::edM1, Ein::edT1, Ein::edSVT1);
-    edEntgelt1 = geld("edEntgelt1", "#,##0.00", seite);
-    zeile(r1, 1, Ein::edEntgelt1, QStringLiteral("Summe der Entgelte bis Vormonat"), edEntgelt1);
-
+    v->addLayout(
+        jahresblock(seite, QStringLiteral("Laufendes Jahr bei diesem Arbeitgeber"),
+                    {"edM1", "edT1", "edSVT1", "edEntgelt1", edM1, edT1, edSVT1, edEntgelt1},
+                    QStringLiteral("Summe der Entgelte bis Vormonat")));
     plEZ_Vj = benannt(new QWidget(seite), "plEZ_Vj");
-    auto* vj = new QVBoxLayout(plEZ_Vj);
-    vj->setContentsMargins(0, 6, 0, 0);
-    vj->setSpacing(2);
-    vj->addWidget(ueberschrift(QStringLiteral("Vorjahr ('März-Regelung')"),
-                               TKPanelFormatVorlage::fvUeberschriftKS3, plEZ_Vj));
-    auto* r2 = new QGridLayout;
-    r2->setVerticalSpacing(3);
-    r2->setColumnStretch(0, 1);
-    vj->addLayout(r2);
-    tage(r2, 0, "edM2", "edT2", "edSVT2", edM2, edT2, edSVT2, Ein::edM2, Ein::edT2, Ein::edSVT2);
-    edEntgelt2 = geld("edEntgelt2", "#,##0.00", plEZ_Vj);
-    zeile(r2, 1, Ein::edEntgelt2,
-          QStringLiteral("Summe der Entgelte im Vorjahr\n(bitte in € erfassen)"), edEntgelt2);
+    QVBoxLayout* vj =
+        jahresblock(plEZ_Vj, QStringLiteral("Vorjahr ('März-Regelung')"),
+                    {"edM2", "edT2", "edSVT2", "edEntgelt2", edM2, edT2, edSVT2, edEntgelt2},
+                    QStringLiteral("Summe der Entgelte im Vorjahr\n(bitte in € erfassen)"));
+    plEZ_Vj->setLayout(vj);
     v->addWidget(plEZ_Vj);
 
     v->addSpacing(10);
@@ -617,11 +614,7 @@ QWidget* TFrameLohnabrechnung::baueErgebnisse() {
     v->addLayout(agZeile);
 
     plArbeitgeber = benannt(new QWidget(w), "plArbeitgeber");
-    auto* av = new QVBoxLayout(plArbeitgeber);
-    av->setContentsMargins(0, 0, 0, 0);
-    av->setSpacing(0);
-    av->addWidget(ueberschrift(QStringLiteral("Arbeitgeber"),
-                               TKPanelFormatVorlage::fvUeberschriftKS3, plArbeitgeber));
+    QVBoxLayout* av = tafel(plArbeitgeber, QStringLiteral("Arbeitgeber"), 0);
     auto* ar = new QGridLayout;
     ar->setContentsMargins(8, 2, 4, 0);
     ar->setHorizontalSpacing(8);
@@ -746,6 +739,7 @@ std::string TFrameLohnabrechnung::text(Ein e) const {
 void TFrameLohnabrechnung::aendern(Ein e) {
     if (schreibt_) return;
     logik_->tippe(e, text(e));
+    if (e == Ein::PageControl1) reiterAbgleichen();
     nachAenderung();
 }
 
@@ -772,8 +766,8 @@ void TFrameLohnabrechnung::abgleichen() {
             cb->setCurrentIndex(auswahlIndex(e, l.text(e)));
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setChecked(l.haken(e));
-        } else if (auto* tab = qobject_cast<QTabWidget*>(w)) {
-            tab->setCurrentIndex(auswahlIndex(e, l.text(e)));
+        } else if (qobject_cast<QTabWidget*>(w)) {
+            // the user's click stands until the logic answers it
             continue;
         }
         const bool sichtbar = l.eingabeSichtbar(e);
@@ -790,6 +784,13 @@ void TFrameLohnabrechnung::abgleichen() {
     lbEingabe->setText(q(l.eingabeBeschriftung()));
     lbKVbes->setText(q(l.zusatzbeitragBeschriftung()));
     prozKVbes->setToolTip(q(l.zusatzbeitragHinweis()));
+    schreibt_ = false;
+}
+
+// The tab the logic shows: the first again where the one-off tab is refused.
+void TFrameLohnabrechnung::reiterAbgleichen() {
+    schreibt_ = true;
+    PageControl1->setCurrentIndex(auswahlIndex(Ein::PageControl1, logik_->text(Ein::PageControl1)));
     schreibt_ = false;
 }
 
@@ -817,9 +818,12 @@ void TFrameLohnabrechnung::Initialisieren(int Modus) {
     edJahr->setMaxValue(logik_->jahrBis());
     // the low-wage mode shows its old-contract panel only from 2013 to 2018
     // and no direct insurance
-    platzHalten(plEintritt, Modus == 3);
+    for (QWidget* e : {plEintritt, static_cast<QWidget*>(rbVor2013),
+                       static_cast<QWidget*>(rbAb2013), static_cast<QWidget*>(cbWie2013)})
+        platzHalten(e, Modus == 3);
     platzHalten(rbDV_ab2005, Modus != 3);
     ansichten_->setCurrentIndex(0);
+    reiterAbgleichen();
     abgleichen();
     NettoLohn();
 }
@@ -871,6 +875,7 @@ void TFrameLohnabrechnung::check_Eintritt() {
 
 void TFrameLohnabrechnung::Einmalzahlung_belegen(bool immer) {
     const std::string m = logik_->einmalzahlungBelegen(immer);
+    reiterAbgleichen();
     abgleichen();
     NettoLohn();
     if (!m.empty()) ZeigeMeldung(q(m));

@@ -88,6 +88,7 @@ public:
     // The control of an input, a result caption, the widgets of a line.
     QWidget* Feld(Ein e) const { return felder_[std::size_t(e)]; }
     QLabel* Ergebnis(Erg e) const { return ergebnisse_[std::size_t(e)]; }
+    const std::vector<QWidget*>& Zeilenfelder(Zeile z) const { return zeilen_[std::size_t(z)]; }
 
     QTabWidget* PageControl1;
     TKPanel* plErgebnis;
@@ -169,6 +170,7 @@ private:
     void nachAenderung();
     std::string text(Ein e) const;
     void abgleichen();
+    void reiterAbgleichen();
     void ergebnisseZeigen();
 
     std::unique_ptr<Lohnabrechnung> logik_;

@@ -1,6 +1,7 @@
 #include "FrStkl.h"
 
 #include "BerichtDokument.h"
+#include "Fensterbausteine.h"
 
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -35,13 +36,6 @@ QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-QLabel* fett(QLabel* l) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 // A group of rows under a heading strip: the label on the left, the
 // applicant's and the spouse's control in two columns.
 class Gruppe {
@@ -50,10 +44,7 @@ public:
         auto* v = new QVBoxLayout(w_);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(3);
-        auto* kopf = new TKPanel(w_);
-        kopf->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS3);
-        kopf->setLabelText(titel);
-        v->addWidget(kopf);
+        v->addWidget(ueberschrift(titel, TKPanelFormatVorlage::fvUeberschriftKS3, w_));
         r_ = new QGridLayout;
         r_->setContentsMargins(10, 0, 6, 4);
         r_->setHorizontalSpacing(8);
@@ -217,10 +208,8 @@ QWidget* TFrameSteuerklassenWahl::baueEingaben() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    auto* kopf = new TKPanel(w);
-    kopf->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS2);
-    kopf->setLabelText(QStringLiteral("Eingabewerte"));
-    v->addWidget(kopf);
+    v->addWidget(
+        ueberschrift(QStringLiteral("Eingabewerte"), TKPanelFormatVorlage::fvUeberschriftKS2, w));
     auto f = [this](StklEin e) { return Feld(e); };
 
     Gruppe allgemein(QStringLiteral("Allgemeine Angaben"), v, w);
@@ -272,9 +261,8 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
-    plErgebnis = new TKPanel(w);
-    plErgebnis->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS2);
-    plErgebnis->setLabelText(QStringLiteral("Belastungs-Vergleich"));
+    plErgebnis = ueberschrift(QStringLiteral("Belastungs-Vergleich"),
+                              TKPanelFormatVorlage::fvUeberschriftKS2, w);
     v->addWidget(plErgebnis);
 
     for (std::size_t i = 0; i < kStklErgebnisse; ++i) {
@@ -316,7 +304,10 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
                            "- bei Steuerklassen 5 / 3",
                            "- bei Steuerklassen 4 / 4\n  und Anwendung\n  Faktorverfahren"};
     for (int z = 0; z < 4; ++z) {
+        // The captions give way to the amounts: the tax on the largest wages
+        // needs more than the columns' usual width, and an amount is never cut.
         auto* text = new QLabel(QString::fromUtf8(texte[z]), w);
+        text->setWordWrap(true);
         r->addWidget(text, z + 2, 0);
         for (int s = 0; s < 3; ++s) {
             QLabel* l = Label(zeilen[z][std::size_t(s)]);
@@ -334,10 +325,8 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
     v->addLayout(r);
     v->addSpacing(10);
 
-    auto* ergebnis = new TKPanel(w);
-    ergebnis->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS3);
-    ergebnis->setLabelText(QStringLiteral("Ergebnis"));
-    v->addWidget(ergebnis);
+    v->addWidget(
+        ueberschrift(QStringLiteral("Ergebnis"), TKPanelFormatVorlage::fvUeberschriftKS3, w));
     fazitZeile_ = new QHBoxLayout;
     fazitZeile_->setContentsMargins(10, 4, 6, 4);
     fazitZeile_->setSpacing(4);
@@ -363,18 +352,11 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
 }
 
 QWidget* TFrameSteuerklassenWahl::baueBericht() {
-    auto* w = new QWidget(this);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(8, 8, 8, 8);
-    RichEdit1 = new QTextEdit(w);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-    Button1 = new QPushButton(QStringLiteral("Schliessen"), w);
+    QWidget* w = berichtsansicht(this, RichEdit1, Button1);
+    // Shown with the report only, as the frame's button "Button1".
     Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setEnabled(true);
     Button1->hide();
-    v->addWidget(RichEdit1, 1);
-    v->addWidget(Button1, 0, Qt::AlignRight);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     return w;
 }
@@ -417,9 +399,10 @@ void TFrameSteuerklassenWahl::anzeigen() {
 }
 
 void TFrameSteuerklassenWahl::FrameEnter() {
-    if (edBAL1->text().isEmpty() && Feld(StklEin::edBAL2)->property("text").toString().isEmpty()) {
+    auto* edBAL2 = static_cast<QLineEdit*>(Feld(StklEin::edBAL2));
+    if (edBAL1->text().isEmpty() && edBAL2->text().isEmpty()) {
         edBAL1->setText(QStringLiteral("0"));
-        static_cast<QLineEdit*>(Feld(StklEin::edBAL2))->setText(QStringLiteral("0"));
+        edBAL2->setText(QStringLiteral("0"));
     }
     edBAL1->setFocus(Qt::OtherFocusReason);
 }

@@ -1,37 +1,24 @@
 #pragma once
-// The modal short-time allowance window: tool strip, heading strip and the
+// The modal short-time allowance window: toolbar strip, heading strip and the
 // frame.
 
-#include <QDialog>
-#include <QIcon>
-
-class QAction;
-class QToolButton;
+#include "Rechnerfenster.h"
 
 namespace brenvik {
 
 class TFrameKUGabrechnung;
-class TKPanel;
 
-class TKUGabrechnung : public QDialog {
+class TKUGabrechnung : public TRechnerFenster {
     Q_OBJECT
 public:
+    // The window sets no help context of its own: "Hilfe" opens context 0.
+    static constexpr int kHilfeKontext = 0;
     explicit TKUGabrechnung(QWidget* parent = nullptr);
 
     TFrameKUGabrechnung* FrameKUGabrechnung1;
-    TKPanel* plBedienung;
-    TKPanel* plUeberschrift;
-    QAction* acSchliessen;
-    QAction* acHilfe;
-    QAction* acDrucken;
-    QAction* acPDF;
-    QAction* acPDFAnzeigen;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool betreten_ = false;
+    void betreten() override;
 };
 
 // The open window, or nullptr.

@@ -2,10 +2,6 @@
 
 #include "FrLStBer.h"
 
-#include <QApplication>
-
-#include <memory>
-
 namespace brenvik {
 
 TLohnsteuerBerechnung* LohnsteuerBerechnung = nullptr;
@@ -23,16 +19,8 @@ void TLohnsteuerBerechnung::betreten() {
 }
 
 void ZeigeLohnsteuerBerechnung(const QString& aufruferTitel, const QIcon& aufruferIcon) {
-    // Parented to the calling window, so that it is centred over it.
-    std::unique_ptr<TLohnsteuerBerechnung> fenster(
-        new TLohnsteuerBerechnung(QApplication::activeWindow()));
-    LohnsteuerBerechnung = fenster.get();
-    struct Aufraeumen {
-        ~Aufraeumen() { LohnsteuerBerechnung = nullptr; }
-    } aufraeumen;
-    fenster->Beschriften(aufruferTitel, aufruferIcon);
-    fenster->FrameLStBerechnung1->Initialisieren();
-    fenster->exec();
+    ZeigeModal(LohnsteuerBerechnung, aufruferTitel, aufruferIcon,
+               [](TLohnsteuerBerechnung& w) { w.FrameLStBerechnung1->Initialisieren(); });
 }
 
 } // namespace brenvik

@@ -2,37 +2,24 @@
 // The modal payroll window: toolbar strip, heading strip and the payroll
 // frame in one of its three modes.
 
-#include <QDialog>
-#include <QIcon>
-
-class QAction;
+#include "Rechnerfenster.h"
 
 namespace brenvik {
 
 class TFrameLohnabrechnung;
-class TKPanel;
 
-class TLohnabrechnung : public QDialog {
+class TLohnabrechnung : public TRechnerFenster {
     Q_OBJECT
 public:
     // 6010, 6020, 6030 for the modes 1, 2, 3.
     static int HilfeKontext(int modus) { return 6000 + 10 * modus; }
+    // The opener sets the mode's help context.
     explicit TLohnabrechnung(QWidget* parent = nullptr);
 
     TFrameLohnabrechnung* FrameLohnabrechnung1;
-    TKPanel* plBedienung;
-    TKPanel* plUeberschrift;
-    QAction* acSchliessen;
-    QAction* acHilfe;
-    QAction* acDrucken;
-    QAction* acPDF;
-    QAction* acPDFAnzeigen;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool betreten_ = false;
+    void betreten() override;
 };
 
 // The open payroll window, or nullptr. (The program's other windows name

@@ -35,16 +35,17 @@ TRechnerFenster::TRechnerFenster(const QString& titel, int hilfeKontext, QWidget
     acHilfe = new QAction(QStringLiteral("Hilfe"), this);
     acHilfe->setShortcut(Qt::Key_F1);
     acHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // Printing, PDF and help are offered once their services exist.
+    // Printing and PDF come with the print service: until then they are
+    // offered but cannot be used.
     acDrucken = new QAction(QStringLiteral("Drucken"), this);
     acDrucken->setShortcut(Qt::Key_F8);
     acDrucken->setEnabled(false);
     acPDF = new QAction(QStringLiteral("PDF"), this);
     acPDF->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    acPDF->setVisible(false);
+    acPDF->setEnabled(false);
     acPDFAnzeigen = new QAction(QStringLiteral("Liste der PDF-Dokumente anzeigen"), this);
     acPDFAnzeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acPDFAnzeigen->setVisible(false);
+    acPDFAnzeigen->setEnabled(false);
     addActions({acSchliessen, acHilfe, acDrucken, acPDF, acPDFAnzeigen});
 
     auto* v = new QVBoxLayout(this);
@@ -58,10 +59,7 @@ TRechnerFenster::TRechnerFenster(const QString& titel, int hilfeKontext, QWidget
     leiste->setContentsMargins(6, 2, 6, 2);
     leiste->setSpacing(2);
     leiste->addWidget(werkzeugknopf(acDrucken, "tbtnDrucken", plBedienung));
-    // The PDF button shows only where a PDF driver is installed.
-    QToolButton* pdf = werkzeugknopf(acPDF, "tbtnPDF", plBedienung);
-    pdf->setVisible(acPDF->isVisible());
-    leiste->addWidget(pdf);
+    leiste->addWidget(werkzeugknopf(acPDF, "tbtnPDF", plBedienung));
     leiste->addStretch(1);
     leiste->addWidget(werkzeugknopf(acHilfe, "tbtnHilfe", plBedienung));
     tbtnAP = werkzeugknopf(acSchliessen, "tbtnAP", plBedienung);

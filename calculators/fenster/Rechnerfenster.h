@@ -3,8 +3,11 @@
 // the toolbar strip (print, PDF, help, close), the heading strip and the
 // calculator's frame below them.
 
+#include <QApplication>
 #include <QDialog>
 #include <QIcon>
+
+#include <memory>
 
 class QAction;
 class QToolButton;
@@ -44,5 +47,23 @@ private:
     QString titel_;
     bool betreten_ = false;
 };
+
+// The common sequence of the window openers: creates the window over the
+// active window (so that it is centred over its caller), names it in
+// `offen` while it is open, sets its captions, lets `vorbereiten` initialise
+// the frame, shows it modally and frees it when it closes, whatever happens.
+template <class Fenster, class Vorbereiten>
+void ZeigeModal(Fenster*& offen, const QString& aufruferTitel, const QIcon& aufruferIcon,
+                Vorbereiten vorbereiten) {
+    std::unique_ptr<Fenster> fenster(new Fenster(QApplication::activeWindow()));
+    offen = fenster.get();
+    struct Aufraeumen {
+        Fenster*& offen;
+        ~Aufraeumen() { offen = nullptr; }
+    } aufraeumen{offen};
+    fenster->Beschriften(aufruferTitel, aufruferIcon);
+    vorbereiten(*fenster);
+    fenster->exec();
+}
 
 } // namespace brenvik

@@ -2,10 +2,7 @@
 
 #include "FrStkl.h"
 
-#include <QApplication>
 #include <QLayout>
-
-#include <memory>
 
 namespace brenvik {
 
@@ -26,15 +23,8 @@ void TSteuerklassenWahl::betreten() {
 }
 
 void ZeigeSteuerklassenWahl(const QString& aufruferTitel, const QIcon& aufruferIcon) {
-    // Parented to the calling window, so that it is centred over it.
-    std::unique_ptr<TSteuerklassenWahl> fenster(
-        new TSteuerklassenWahl(QApplication::activeWindow()));
-    SteuerklassenWahl = fenster.get();
-    struct Aufraeumen {
-        ~Aufraeumen() { SteuerklassenWahl = nullptr; }
-    } aufraeumen;
-    fenster->Beschriften(aufruferTitel, aufruferIcon);
-    fenster->exec();
+    // The window's constructor presets the frame.
+    ZeigeModal(SteuerklassenWahl, aufruferTitel, aufruferIcon, [](TSteuerklassenWahl&) {});
 }
 
 } // namespace brenvik

@@ -3,6 +3,7 @@
 
 #include "Lohnabrechnung.h"
 
+#include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "LohnFormat.h"
 #include "PapSchluessel.h"

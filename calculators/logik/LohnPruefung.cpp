@@ -4,6 +4,7 @@
 
 #include "Lohnabrechnung.h"
 
+#include "Ablehnung.h"
 #include "LohnFormat.h"
 
 namespace brenvik {
@@ -28,7 +29,7 @@ bool ganzzahlText(std::string_view s) {
     return true;
 }
 
-const char* kZuGross = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
+const std::string kZuGross = kBetragZuGross;
 
 // What the message calls a money input: its label on the screen.
 std::string_view beschriftung(Ein e, int modus) {
@@ -100,7 +101,7 @@ std::optional<LohnAblehnung> Lohnabrechnung::pruefen() const {
         // A negative direct insurance counts as none; every other negative
         // amount would give negative taxes or contributions.
         if (e != Ein::DVers && StrToBetrag(t) < 0)
-            return nein(info(e).name, "Negativer Betrag nicht m\u00F6glich" + klammer);
+            return nein(info(e).name, kBetragNegativ + klammer);
     }
 
     long long stkl;
@@ -136,7 +137,7 @@ LohnAblehnung Lohnabrechnung::ueberlauf(const std::string& feld) const {
     // the wage, in mode 1 the gross made of the wage, the benefits in kind,
     // the employer's capital-forming share and the direct insurance.
     if (modus_ != 1) return eins(Ein::Eingabe);
-    return {"Eingabe+SB+VWL_AG+DVers", kZuGross + std::string(" (Bruttolohn)")};
+    return {"Eingabe+SB+VWL_AG+DVers", kZuGross + " (Bruttolohn)"};
 }
 
 } // namespace brenvik

@@ -4,6 +4,7 @@
 
 #include "Steuerklassenwahl.h"
 
+#include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "LohnEingaben.h"
 #include "LohnFormat.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kAbFaktorverfahren = 2010;
 constexpr int kLetztesDMJahr = 2001;
 
-const std::string kZuGross = "Betrag zu gro\u00df f\u00fcr die Berechnung";
+const std::string kZuGross = kBetragZuGross;
 
 // Raised by the checks; turned into the refusal the screen shows.
 struct Abgewiesen {
@@ -31,12 +32,11 @@ struct Abgewiesen {
     throw Abgewiesen{feld, std::string(grund) + " (" + std::string(info(feld).text) + ")"};
 }
 
+// Without the blanks and tabs around it, as StrToBetrag reads a text.
 std::string_view getrimmt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
+    const std::size_t anfang = s.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos) return {};
+    return s.substr(anfang, s.find_last_not_of(" \t") - anfang + 1);
 }
 
 enum class Lesart { Leer, Zahl, KeineZahl, ZuLang };
@@ -63,6 +63,19 @@ Lesart liesBetrag(std::string_view text, Zahl& wert) {
             return Lesart::KeineZahl;
     }
     return ziffern > 0 && kommas <= 1 ? Lesart::ZuLang : Lesart::KeineZahl;
+}
+
+// The number in the year field, rounded; a number beyond every year
+// saturates instead of overflowing. False when the text is no number.
+bool jahresZahl(std::string_view text, std::int64_t& jahr) {
+    Zahl wert;
+    if (!Zahl::ausText(getrimmt(text), wert)) return false;
+    try {
+        jahr = wert.round();
+    } catch (const ZahlUeberlauf&) {
+        jahr = wert < 0 ? INT64_MIN : INT64_MAX;
+    }
+    return true;
 }
 
 bool imJahrbereich(std::int64_t jahr) {
@@ -138,18 +151,20 @@ void Steuerklassenwahl::verlasse(StklEin e) {
     const std::string& alt = text(e);
     std::string neu = alt;
     Zahl wert;
+    std::int64_t gerundet;
     if (i.art == StklFeldArt::Jahr) {
         // The spin field pulls a number outside its range into it.
-        if (Zahl::ausText(getrimmt(alt), wert)) {
-            const std::int64_t gerundet = wert.round();
-            if (gerundet < erstesJahr() || gerundet > letztesJahr())
-                neu =
-                    std::to_string(std::clamp<std::int64_t>(gerundet, erstesJahr(), letztesJahr()));
-        }
+        if (jahresZahl(alt, gerundet) && !imJahrbereich(gerundet))
+            neu = std::to_string(std::clamp<std::int64_t>(gerundet, erstesJahr(), letztesJahr()));
     } else if (liesBetrag(alt, wert) == Lesart::Zahl) {
-        if (i.art == StklFeldArt::Betrag) neu = formatZahl(wert, 2, true);
-        if (i.art == StklFeldArt::Satz) neu = formatZahl(wert, 2, false);
-        if (i.art == StklFeldArt::Faktor) neu = formatZahl(wert, 3, false);
+        try {
+            if (i.art == StklFeldArt::Betrag) neu = formatZahl(wert, 2, true);
+            if (i.art == StklFeldArt::Satz) neu = formatZahl(wert, 2, false);
+            if (i.art == StklFeldArt::Faktor) neu = formatZahl(wert, 3, false);
+        } catch (const ZahlUeberlauf&) {
+            // More digits than the format holds: the text stays, the
+            // calculation refuses it.
+        }
     }
     if (neu == alt) return;
     ein_[std::size_t(e)] = std::move(neu);
@@ -157,12 +172,15 @@ void Steuerklassenwahl::verlasse(StklEin e) {
     rechnen();
 }
 
+std::string Steuerklassenwahl::pdfName() const {
+    return std::string(kDruckauftrag) + " " + text(StklEin::edName) + " - " +
+           std::to_string(gueltigesJahr());
+}
+
 int Steuerklassenwahl::jahr() const {
-    const std::string_view t = getrimmt(text(StklEin::edJahr));
-    Zahl wert;
+    std::int64_t gerundet;
     // Like the spin field: a text that is no number counts as its lowest year.
-    if (t.empty() || !Zahl::ausText(t, wert)) return erstesJahr();
-    const std::int64_t gerundet = wert.round();
+    if (!jahresZahl(text(StklEin::edJahr), gerundet)) return erstesJahr();
     return imJahrbereich(gerundet) ? int(gerundet) : 0;
 }
 
@@ -177,8 +195,12 @@ void Steuerklassenwahl::jahrGeaendert() {
     if (umrechnen)
         for (StklEin e : kDMBetraege) {
             Zahl wert;
-            if (liesBetrag(text(e), wert) == Lesart::Zahl)
+            if (liesBetrag(text(e), wert) != Lesart::Zahl) continue;
+            try {
                 ein_[std::size_t(e)] = formatZahl(umrechnen(wert), 2, true);
+            } catch (const ZahlUeberlauf&) {
+                // beyond every amount: left as it is, the calculation refuses it
+            }
         }
     letztesJahr_ = neu;
 }
@@ -229,7 +251,8 @@ void Steuerklassenwahl::pruefen(int jahr) const {
             continue;
         Zahl wert;
         if (liesBetrag(text(e), wert) == Lesart::ZuLang) abweisen(e, kZuGross);
-        if (wert * 100 >= grenze || wert * 100 <= -grenze) abweisen(e, kZuGross);
+        if (art == StklFeldArt::Betrag && (wert * 100 >= grenze || wert * 100 <= -grenze))
+            abweisen(e, kZuGross);
     }
     const bool faktorJahr = jahr >= kAbFaktorverfahren;
     for (int n = 1; n <= 2; ++n) {
@@ -241,7 +264,7 @@ void Steuerklassenwahl::pruefen(int jahr) const {
         const StklEin andere = a ? StklEin::AndereEink1 : StklEin::AndereEink2;
         const StklEin kvz = a ? StklEin::edKVZ1 : StklEin::edKVZ2;
         for (StklEin e : {lohn, vers, frei})
-            if (betrag(e) < 0) abweisen(e, "Negativer Betrag ist nicht m\u00f6glich");
+            if (betrag(e) < 0) abweisen(e, kBetragNegativ);
         if (p.versorgung > p.lohn)
             abweisen(vers, "Versorgungsbez\u00fcge h\u00f6her als der Bruttoarbeitslohn");
         if (p.kvZusatz < 0 || p.kvZusatz > 100)
@@ -269,6 +292,7 @@ Zahl Steuerklassenwahl::faktorFuer(int jahr, const StklPerson& a, const StklPers
         return f;
     }
     faktorBerechnet_ = false;
+    if (betrag(StklEin::edFaktor) > 1) return 1;
     // Three decimals, as the field shows the factor once it is left.
     const Zahl f =
         Zahl::bruch((betrag(StklEin::edFaktor) * 1000 + Zahl::bruch(1, 2)).trunc(), 1000);
@@ -294,6 +318,7 @@ void Steuerklassenwahl::rechnen() {
         pruefen(j);
         const StklPerson personen[2] = {person(1), person(2)};
         const bool mitFaktor = j >= kAbFaktorverfahren;
+        if (!mitFaktor) faktorBerechnet_ = false;
         const Zahl f = mitFaktor ? faktorFuer(j, personen[0], personen[1]) : Zahl(1);
         Zahl lst[8];
         for (int i = 0; i < (mitFaktor ? 8 : 6); ++i) {
@@ -333,12 +358,12 @@ void Steuerklassenwahl::rechnen() {
     } catch (const Abgewiesen& a) {
         ergebnisLeeren();
         abweisung_ = StklAbweisung{a.feld, a.meldung};
-    } catch (const std::exception&) {
+    } catch (const std::exception& f) {
         // The checks keep every amount within the record; a module that
         // still cannot hold a value refuses the run of that person's wage.
         ergebnisLeeren();
-        abweisung_ =
-            StklAbweisung{laufFeld, kZuGross + " (" + std::string(info(laufFeld).text) + ")"};
+        abweisung_ = StklAbweisung{laufFeld, Ablehnungsgrund(f) + " (" +
+                                                 std::string(info(laufFeld).text) + ")"};
     }
     if (abweisung_) {
         caption_[std::size_t(StklErg::showMeldung)] = abweisung_->meldung;

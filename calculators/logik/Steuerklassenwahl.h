@@ -214,8 +214,11 @@ public:
     const Zahl& faktor() const { return faktor_; }
     bool faktorIstBerechnet() const { return faktorBerechnet_; }
 
-    // The report (Berechnung_als_RTF).
+    // The report (Berechnung_als_RTF), the title of its print job and the
+    // proposed name of its PDF file ("Steuerklassenwahl Meier - 2024").
     Bericht bericht() const;
+    static constexpr const char* kDruckauftrag = "Steuerklassenwahl";
+    std::string pdfName() const;
 
     // The spouse's inputs as numbers.
     StklPerson person(int nummer) const; // 1 applicant, 2 spouse

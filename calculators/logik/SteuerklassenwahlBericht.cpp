@@ -22,6 +22,16 @@ const char* const kHinweise[] = {
     "nicht-steuerlichen Aspekten eine andere Lohnsteuerklassen-Wahl g\u00fcnstiger sein.",
 };
 
+// "#,##0.00" and the currency; an amount with more digits than any the
+// calculation takes (it refuses it) as its plain digits.
+std::string betragstext(const Zahl& x, const std::string& waehrung) {
+    try {
+        return formatBetrag(x) + waehrung;
+    } catch (const ZahlUeberlauf&) {
+        return x.text(2) + waehrung;
+    }
+}
+
 std::string spalten(const std::string& a, const std::string& b, const std::string& c) {
     return BerichtsSpalte(a, kSpalte) + "\t" + BerichtsSpalte(b, kSpalte) + "\t" +
            BerichtsSpalte(c, kSpalte);
@@ -51,8 +61,8 @@ Bericht Steuerklassenwahl::bericht() const {
         const Zahl x = betrag(a), y = betrag(e);
         if (!immer && !(x + y > 0)) return;
         zeile("\t" + titel + "\t" +
-                  spalten(formatBetrag(x) + waehrung, formatBetrag(y) + waehrung,
-                          formatBetrag(x + y) + waehrung),
+                  spalten(betragstext(x, waehrung), betragstext(y, waehrung),
+                          betragstext(x + y, waehrung)),
               true);
     };
     betraege("Bruttoarbeitslohn", StklEin::edBAL1, StklEin::edBAL2, true);

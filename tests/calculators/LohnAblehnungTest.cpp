@@ -32,7 +32,7 @@ std::vector<Fall> faelle() {
          {{"Eingabe", "21.000.000"}, {"SB", "1.000.000"}},
          "Eingabe+SB+VWL_AG+DVers",
          "(Bruttolohn)"},
-        {"negativer Lohn", 1, {{"Eingabe", "-3000"}}, "Eingabe", "Negativer Betrag"},
+        {"negativer Lohn", 1, {{"Eingabe", "-3000"}}, "Eingabe", "Negative Betr\u00E4ge sind nicht m\u00F6glich"},
         {"negative Sachbezuege", 1, {{"SB", "-1"}}, "SB", "(Sachbez\u00FCge)"},
         {"negative DV zaehlt als keine", 1, {{"DVers", "-50"}}, "", ""},
         {"negativer Freibetrag", 1, {{"edFrei", "-100"}}, "edFrei", ""},

@@ -69,7 +69,7 @@ TEST(SteuerklassenBefehl, AbgewieseneEingabenNennenDasFeld) {
     } const faelle[] = {
         {{"edBAL1=21.474.836,48"}, 1, "edBAL1: Betrag zu gro\u00df f\u00fcr die Berechnung"},
         {{"edBAL2=1000", "edVers2=2000"}, 1, "edVers2: Versorgungsbez\u00fcge h\u00f6her"},
-        {{"edFB1=-5"}, 1, "edFB1: Negativer Betrag"},
+        {{"edFB1=-5"}, 1, "edFB1: Negative Betr\u00e4ge"},
         {{"edBAL1=3000.50"}, 1, "edBAL1: '3000.50' is no amount"},
         {{"edBAL1=30.00"}, 1, "edBAL1: '30.00' is no amount"},
         {{"edBAL1=1200+300"}, 1, "edBAL1: '1200+300' is no amount"},

@@ -188,6 +188,12 @@ TEST(Steuerklassenwahl, FaktorEingetragenUndWiederGeleert) {
     f.s.setze("edFaktor", f.s.faktorBerechnet());
     EXPECT_TRUE(f.s.faktorIstBerechnet());
     // Three decimals, as the field shows it when left.
+    f.s.setze("edFaktor", "99999999");
+    EXPECT_FALSE(f.s.abweisung());
+    EXPECT_EQ(f.s.faktor(), 1);
+    f.s.setze("edJahr", "2009");
+    EXPECT_FALSE(f.s.faktorIstBerechnet());
+    f.s.setze("edJahr", "2024");
     f.s.setze("edFaktor", "0,9555");
     EXPECT_EQ(f.s.faktor(), 0.956_z);
     f.s.verlasse(StklEin::edFaktor);
@@ -334,8 +340,8 @@ TEST(Steuerklassenwahl, AbgewieseneBerechnung) {
          StklEin::AndereEink1,
          zuGross},
         {{{"edBAL2", "5000"}, {"edFB2", "1.789.569,71"}}, 2024, StklEin::edFB2, zuGross},
-        {{{"edBAL1", "-100"}}, 2024, StklEin::edBAL1, "Negativer Betrag"},
-        {{{"edFB2", "-1"}}, 2005, StklEin::edFB2, "Negativer Betrag"},
+        {{{"edBAL1", "-100"}}, 2024, StklEin::edBAL1, "Negative Betr\u00e4ge"},
+        {{{"edFB2", "-1"}}, 2005, StklEin::edFB2, "Negative Betr\u00e4ge"},
         {{{"edBAL2", "1000"}, {"edVers2", "1000,01"}}, 2024, StklEin::edVers2, "Versorgungsbez"},
         {{{"edKVZ1", "100,01"}}, 2024, StklEin::edKVZ1, "Der Satz"},
         {{{"edKVZ2", "-1"}}, 2024, StklEin::edKVZ2, "Der Satz"},
@@ -374,6 +380,35 @@ TEST(Steuerklassenwahl, AbgewieseneBerechnung) {
     f.s.setze("edBAL1", "3000");
     EXPECT_FALSE(f.s.abweisung());
     EXPECT_EQ(f[StklErg::show35], "217,33 \u20ac");
+}
+
+// Numbers with more digits than any amount or year: refused or pulled into
+// range, never an error that escapes (found by fuzzing).
+TEST(Steuerklassenwahl, ZahlenJenseitsAllerBetraege) {
+    const std::string riesig(25, '9');
+    Fall f({{"edBAL1", "3000"}}, 2001);
+    EXPECT_NO_THROW(f.s.setze("edJahr", riesig));
+    EXPECT_EQ(f.s.jahr(), 0);
+    ASSERT_TRUE(f.s.abweisung());
+    EXPECT_EQ(f.s.abweisung()->feld, StklEin::edJahr);
+    EXPECT_NO_THROW(f.s.verlasse(StklEin::edJahr));
+    EXPECT_EQ(f.s.text(StklEin::edJahr), std::to_string(letztesJahr()));
+    EXPECT_NO_THROW(f.s.setze("edJahr", "-" + riesig));
+    f.s.verlasse(StklEin::edJahr);
+    EXPECT_EQ(f.s.text(StklEin::edJahr), "2000");
+
+    f.s.setze("edJahr", "2001");
+    EXPECT_NO_THROW(f.s.setze("edBAL2", riesig));
+    EXPECT_NO_THROW(f.s.verlasse(StklEin::edBAL2));
+    EXPECT_NO_THROW(f.s.setze("edJahr", "2002")); // the conversion leaves it alone
+    EXPECT_EQ(f.s.text(StklEin::edBAL2), riesig);
+    ASSERT_TRUE(f.s.abweisung());
+    EXPECT_EQ(f.s.abweisung()->feld, StklEin::edBAL2);
+    EXPECT_NE(bericht(f.s).find(riesig + " \u20ac"), std::string::npos);
+
+    Fall faktor({{"edBAL1", "3000"}, {"edFaktor", riesig}});
+    EXPECT_FALSE(faktor.s.abweisung());
+    EXPECT_EQ(faktor.s.faktor(), 1);
 }
 
 TEST(Steuerklassenwahl, PersonSetzen) {
@@ -550,6 +585,7 @@ TEST(Steuerklassenwahl, Bericht) {
     EXPECT_EQ(t.find("Freibetrag"), std::string::npos);
     EXPECT_NE(t.find("\t Steuerklassen 4/4\t      " + f[StklErg::showEr4] + "\t"),
               std::string::npos);
+    EXPECT_EQ(f.s.pdfName(), "Steuerklassenwahl Familie M\u00fcller - 2024");
     Fall ohneName(Eingaben{{"edFB2", "100"}});
     EXPECT_EQ(BerichtAlsText(ohneName.s.bericht()).find("Name:"), std::string::npos);
     EXPECT_NE(BerichtAlsText(ohneName.s.bericht()).find("\tFreibetrag lt. LSt-Karte (monatlich)\t"),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -47,31 +48,50 @@ bool enthaelt(std::string_view s, std::string_view teil) {
     return s.find(teil) != std::string_view::npos;
 }
 
+// A program of its own for one line: the case as it runs when the program
+// has just started.
+std::string frischesProgramm(const std::string& zeile) {
+    const std::string datei = testing::TempDir() + "brenvik-lst-zeile.jsonl";
+    std::ofstream(datei, std::ios::binary) << zeile << "\n";
+    const std::string befehl = std::string("'") + BRENVIK_CLI + "' lst --batch < '" + datei + "'";
+    std::string aus;
+    if (FILE* p = popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;)
+            aus.append(puffer, n);
+        pclose(p);
+    }
+    return aus;
+}
+
 } // namespace
 
-// 400 varied cases of every year (every module, months, most inputs, ids of
-// every kind, some refused); the expected lines were written by the program
-// before the batch was reworked, each case in a process of its own, so they
-// are what a case gives when the program has just started.
-TEST(LstStapel, MixedCasesGiveTheRecordedLinesInOneBatchReversedAndOneByOne) {
-    const std::string eingabe = datei("gemischte-faelle.jsonl");
-    const std::string erwartet = datei("gemischte-faelle.erwartet.jsonl");
-    const std::vector<std::string> faelle = zeilen(eingabe), antworten = zeilen(erwartet);
+// 400 varied cases of every year: every module, months, most inputs, ids of
+// every kind, some refused lines.
+const char* const kFaelle = "gemischte-faelle.jsonl";
+
+// The lines recorded by tests/cli/gemischte-faelle-aufzeichnen.sh, each case
+// in a process of its own. They change only when the flowcharts' results
+// change; then record them again and look at the difference.
+TEST(LstStapel, MixedCasesGiveTheRecordedLines) {
+    EXPECT_EQ(stapel(datei(kFaelle)), datei("gemischte-faelle.erwartet.jsonl"));
+}
+
+TEST(LstStapel, MixedCasesGiveTheSameLinesInOneBatchReversedAndEachInAFreshProgram) {
+    const std::vector<std::string> faelle = zeilen(datei(kFaelle));
+    const std::vector<std::string> antworten = zeilen(stapel(datei(kFaelle)));
     ASSERT_EQ(faelle.size(), antworten.size());
 
-    EXPECT_EQ(stapel(eingabe), erwartet);
-
-    for (std::size_t i = 0; i < faelle.size(); ++i)
-        EXPECT_EQ(lstStapelZeile(faelle[i], long(i + 1)).ausgabe, antworten[i] + "\n")
-            << "Zeile " << i + 1;
-
-    // Refused lines name their line number, so only the computed ones turn round.
+    // Refused lines name their line number, so only the computed ones are
+    // compared on their own and turned round.
     std::vector<std::string> rueckwaerts, rueckwaertsErwartet;
-    for (std::size_t i = faelle.size(); i-- > 0;)
-        if (!enthaelt(antworten[i], "\"fehler\"")) {
-            rueckwaerts.push_back(faelle[i]);
-            rueckwaertsErwartet.push_back(antworten[i]);
-        }
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        if (enthaelt(antworten[i], "\"fehler\"")) continue;
+        EXPECT_EQ(frischesProgramm(faelle[i]), antworten[i] + "\n") << faelle[i];
+        EXPECT_EQ(lstStapelZeile(faelle[i]).ausgabe, antworten[i] + "\n") << faelle[i];
+        rueckwaerts.insert(rueckwaerts.begin(), faelle[i]);
+        rueckwaertsErwartet.insert(rueckwaertsErwartet.begin(), antworten[i]);
+    }
     ASSERT_GT(rueckwaerts.size(), 350u);
     EXPECT_EQ(stapel(verbunden(rueckwaerts)), verbunden(rueckwaertsErwartet));
 }

@@ -429,6 +429,10 @@ private slots:
             tippe(f->KUG_Monate, QStringLiteral("6"));
             kug = f->Ergebnis(KUGErg::showKUG)->text();
             QVERIFY(w->grab().save(ordner.filePath(QStringLiteral("kug.png"))));
+            QTest::mouseDClick(f->KUGText, Qt::LeftButton);
+            tippe(f->yBAL, QStringLiteral("2000"));
+            QTest::mouseClick(f->btnKUG_Leistungssatz, Qt::LeftButton);
+            QVERIFY(w->grab().save(ordner.filePath(QStringLiteral("kug-tabelle.png"))));
             f->EingabeDblClick();
             QVERIFY(w->grab().save(ordner.filePath(QStringLiteral("kug-bericht.png"))));
             w->acSchliessen->trigger();

@@ -1,6 +1,7 @@
 // The wage-tax window driven as a user does: typing, leaving fields,
 // changing the drop-down lists and check boxes, reading the captions.
 
+#include "Eintippen.h"
 #include "FrLStBer.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -21,27 +22,14 @@
 #include <QtTest>
 
 using namespace brenvik;
+using brenvik::test::tippe;
+using brenvik::test::waehle;
 
 class LStFensterTest : public QObject {
     Q_OBJECT
     TLohnsteuerBerechnung* w = nullptr;
     TFrameLStBerechnung* f = nullptr;
 
-    void tippe(QLineEdit* feld, const QString& text) {
-        feld->setFocus(Qt::MouseFocusReason);
-        QVERIFY(feld->hasFocus());
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
-        QVERIFY(!feld->hasFocus());
-    }
-    void waehle(QComboBox* cb, const QString& eintrag) {
-        cb->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(cb, Qt::Key_Home);
-        for (int i = 0; i < cb->count() && cb->currentText() != eintrag; ++i)
-            QTest::keyClick(cb, Qt::Key_Down);
-        QCOMPARE(cb->currentText(), eintrag);
-    }
     void klicke(QCheckBox* cb) {
         QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(6, cb->height() / 2));
     }

@@ -2,6 +2,7 @@
 // its report, on a screen of the size the test runs with (the offscreen
 // platform's screen), with the main window behind it, as a user sees them.
 
+#include "Eintippen.h"
 #include "FrStkl.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
@@ -17,6 +18,7 @@
 #include <QtTest>
 
 using namespace brenvik;
+using brenvik::test::tippe;
 
 class StklBildschirmfotoTest : public QObject {
     Q_OBJECT
@@ -36,13 +38,6 @@ class StklBildschirmfotoTest : public QObject {
             QStringLiteral("%1-%2x%3.png").arg(name).arg(schirm.width()).arg(schirm.height()));
         QVERIFY2(bild.save(pfad), qPrintable(pfad));
         qInfo("%s", qPrintable(pfad));
-    }
-
-    void tippe(QLineEdit* e, const QString& text) {
-        e->setFocus(Qt::TabFocusReason);
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // same inputs given to brenvik-cli steuerklassen give the same captions.
 
 #include "Befehle.h"
+#include "Eintippen.h"
 #include "FrStkl.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -28,6 +29,8 @@
 #include <sstream>
 
 using namespace brenvik;
+using brenvik::test::tippe;
+using brenvik::test::waehle;
 
 using Eingaben = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Eingaben)
@@ -43,26 +46,6 @@ class StklFensterTest : public QObject {
         return e == StklEin::Anzahl ? nullptr : f->Feld(e);
     }
 
-    // Types the text over the field's content and leaves it with Tab; an
-    // empty text deletes the content.
-    void tippe(QLineEdit* e, const QString& text) {
-        e->setFocus(Qt::TabFocusReason);
-        QVERIFY(e->hasFocus());
-        e->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Tab);
-        QVERIFY(!e->hasFocus());
-    }
-    void waehle(QComboBox* cb, const QString& eintrag) {
-        cb->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(cb, Qt::Key_Home);
-        for (int i = 0; i < cb->count() && cb->currentText() != eintrag; ++i)
-            QTest::keyClick(cb, Qt::Key_Down);
-        QCOMPARE(cb->currentText(), eintrag);
-    }
     void haken(QCheckBox* cb, bool an) {
         cb->setFocus(Qt::TabFocusReason);
         if (cb->isChecked() != an) QTest::keyClick(cb, Qt::Key_Space);
@@ -201,6 +184,24 @@ private slots:
         tippe(f->edBAL1, QStringLiteral("3000"));
         QVERIFY(!f->showMeldung->isVisible());
         QCOMPARE(caption(StklErg::show44), QStringLiteral("322,08 €"));
+    }
+
+    // The tax on the largest wages is wider than the columns' usual width:
+    // the captions wrap, every amount shows whole, the window keeps its size.
+    void grosseBetraegeUngekuerzt() {
+        const QSize groesse = w->size();
+        tippe(f->edJahr, QStringLiteral("2009"));
+        tippe(f->edBAL1, QStringLiteral("21474836,47"));
+        tippe(qobject_cast<QLineEdit*>(feld("edBAL2")), QStringLiteral("21474836,47"));
+        QApplication::processEvents();
+        QCOMPARE(caption(StklErg::show44), QStringLiteral("19.324.398,32 €"));
+        for (std::size_t i = 0; i < std::size_t(StklErg::showFazit); ++i) {
+            QLabel* l = f->Label(StklErg(i));
+            if (l->isVisible())
+                QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()),
+                         qPrintable(l->objectName()));
+        }
+        QCOMPARE(w->size(), groesse);
     }
 
     void berichtPerDoppelklick() {

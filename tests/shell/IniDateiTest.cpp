@@ -120,6 +120,8 @@ TEST_F(IniDateiTest, AWriteKeepsEveryOtherLineByteForByte) {
         {"letzte Zeile ohne Ende", "[Ordner]\nName=M\xFCller",
          "[Ordner]\nName=M\xFCller\n"
          "[Standards]\nKVZusatz=2,5\n"},
+        // found by fuzzing: a last line ending in a lone carriage return
+        {"letzte Zeile mit CR", "Da%s\xE6\r", "Da%s\xE6\r\n[Standards]\nKVZusatz=2,5\n"},
         {"neuer Schluessel", "\xEF\xBB\xBF[Standards]\r\nx=\xFF\xFE\r\n",
          "\xEF\xBB\xBF[Standards]\r\nx=\xFF\xFE\r\nKVZusatz=2,5\r\n"},
     };
