@@ -59,20 +59,49 @@ template <std::integral I> constexpr i64 alsI64(I v) {
     }
     return i64(v);
 }
-// q = n / d toward zero with remainder, d > 0; 64 bits where the
-// numerator fits, else 128.
-struct Teilung {
-    i64 q;
-    bool rest;
-};
-constexpr Teilung teile(i128 n, i64 d) {
+enum class Rundung { ab, auf, gerade }; // toward zero, away from zero, ties to even
+// n / d rounded as asked, d > 0; 64 bits where the numerator fits, else 128.
+template <Rundung R, class T> constexpr T gerundet(T n, T d, T q, T r) {
+    if (r != 0) {
+        const T weg = n < 0 ? -1 : 1;
+        if constexpr (R == Rundung::auf) q += weg;
+        if constexpr (R == Rundung::gerade) {
+            const T r2 = (r < 0 ? -r : r) * 2; // |r| < d < 2^63: no overflow in T
+            if (r2 > d || (r2 == d && q % 2 != 0)) q += weg;
+        }
+    }
+    return q;
+}
+template <Rundung R> constexpr i64 geteilt(i128 n, i64 d) {
     if (zahl_detail::passtIn64(n)) {
         const i64 m = i64(n);
-        return {m / d, m % d != 0};
+        if constexpr (R == Rundung::gerade) {
+            // 2|r| may need 64 unsigned bits
+            const i128 q = gerundet<R, i128>(m, d, m / d, m % d);
+            return i64(q);
+        } else {
+            return gerundet<R, i64>(m, d, m / d, m % d); // d > 1 when r != 0: q + 1 fits
+        }
     }
-    i128 q = n / d;
+    const i128 q = gerundet<R, i128>(n, d, n / d, n % d);
     if (!zahl_detail::passtIn64(q)) zahl_detail::ueberlauf("Quotient zu gross");
-    return {i64(q), q * d != n};
+    return i64(q);
+}
+// a.roh * 10^(B + Z - A) / b.roh: the quotient of a Festkomma<A> and a
+// Festkomma<B> at the scale Z.
+template <Rundung R, int Z, int A, int B> constexpr i64 quotient(i64 a, i64 b) {
+    static_assert(B + Z - A <= 18 && A - B - Z <= 18);
+    i128 n = a;
+    if constexpr (B + Z >= A)
+        n *= zehnHoch(B + Z - A);
+    else
+        b = mal(b, zehnHoch(A - B - Z));
+    if (b == 0) throw std::domain_error("Division durch 0");
+    if (b < 0) {
+        n = -n;
+        b = minus(0, b);
+    }
+    return geteilt<R>(n, b);
 }
 } // namespace festkomma_detail
 
@@ -89,6 +118,11 @@ public:
     template <int J>
     requires(J < K) constexpr Festkomma(Festkomma<J> x)
         : roh_(festkomma_detail::hoch<K - J>(x.roh())) {}
+
+    // A constant of the general type, checked while compiling: the year
+    // tables write their rates as Zahl literals. A value known only at run
+    // time goes through genau() or ausZahl().
+    consteval Festkomma(const Zahl& konstante) : roh_(genau(konstante).roh_) {}
 
     // The value roh / 10^K.
     static constexpr Festkomma ausRoh(std::int64_t roh) {
@@ -129,6 +163,11 @@ public:
 
     // Truncation toward zero.
     constexpr std::int64_t trunc() const { return roh_ / festkomma_detail::zehnHoch(K); }
+    // Nearest integer, ties to even.
+    constexpr std::int64_t round() const {
+        using namespace festkomma_detail;
+        return geteilt<Rundung::gerade>(roh_, zehnHoch(K));
+    }
 
     constexpr Festkomma operator-() const { return ausRoh(festkomma_detail::minus(0, roh_)); }
     template <class T> constexpr Festkomma& operator+=(const T& b) { return *this = *this + b; }
@@ -233,45 +272,35 @@ constexpr Festkomma<2> euroAusCent(std::int64_t cent) {
     return Festkomma<2>::ausRoh(cent);
 }
 
-// x / d to Z decimals, cut toward zero (ROUND_DOWN) or rounded away from
-// zero (ROUND_UP) in the same step; d != 0.
+// x / d to Z decimals, cut toward zero (ROUND_DOWN), rounded away from zero
+// (ROUND_UP) or to the nearest with ties to even, in the same step.
 template <int Z, int K> constexpr Festkomma<Z> quotientAb(Festkomma<K> x, std::int64_t d) {
     using namespace festkomma_detail;
-    if (d == 0) throw std::domain_error("Division durch 0");
-    i128 n = x.roh();
-    if constexpr (Z > K) n *= zehnHoch(Z - K);
-    if constexpr (Z < K) d = mal(d, zehnHoch(K - Z));
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    return Festkomma<Z>::ausRoh(teile(n, d).q);
+    return Festkomma<Z>::ausRoh(quotient<Rundung::ab, Z, K, 0>(x.roh(), d));
 }
 template <int Z, int K> constexpr Festkomma<Z> quotientAuf(Festkomma<K> x, std::int64_t d) {
     using namespace festkomma_detail;
-    if (d == 0) throw std::domain_error("Division durch 0");
-    i128 n = x.roh();
-    if constexpr (Z > K) n *= zehnHoch(Z - K);
-    if constexpr (Z < K) d = mal(d, zehnHoch(K - Z));
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    const Teilung t = teile(n, d);
-    return Festkomma<Z>::ausRoh(t.rest ? (n < 0 ? t.q - 1 : t.q + 1) : t.q);
+    return Festkomma<Z>::ausRoh(quotient<Rundung::auf, Z, K, 0>(x.roh(), d));
+}
+// a / b of two fixed decimals: a tax rate of a tax and an income, an
+// amount in Mark by the euro rate.
+template <int Z, int A, int B> constexpr Festkomma<Z> quotientAb(Festkomma<A> a, Festkomma<B> b) {
+    using namespace festkomma_detail;
+    return Festkomma<Z>::ausRoh(quotient<Rundung::ab, Z, A, B>(a.roh(), b.roh()));
+}
+template <int Z, int A, int B>
+constexpr Festkomma<Z> quotientGerundet(Festkomma<A> a, Festkomma<B> b) {
+    using namespace festkomma_detail;
+    return Festkomma<Z>::ausRoh(quotient<Rundung::gerade, Z, A, B>(a.roh(), b.roh()));
 }
 
 // x / d where the quotient has at most Z decimals (a fifth of a value in
 // cents, a half); any other quotient is an error, never rounded.
 template <int Z, int K> constexpr Festkomma<Z> quotientGenau(Festkomma<K> x, std::int64_t d) {
     using namespace festkomma_detail;
-    if (d == 0) throw std::domain_error("Division durch 0");
-    i128 n = x.roh();
-    if constexpr (Z > K) n *= zehnHoch(Z - K);
-    if constexpr (Z < K) d = mal(d, zehnHoch(K - Z));
-    const Teilung t = teile(n, d);
-    if (t.rest) throw std::domain_error("Quotient hat mehr Nachkommastellen als vorgesehen");
-    return Festkomma<Z>::ausRoh(t.q);
+    const Festkomma<Z> q = Festkomma<Z>::ausRoh(quotient<Rundung::ab, Z, K, 0>(x.roh(), d));
+    if (q * d != x) throw std::domain_error("Quotient hat mehr Nachkommastellen als vorgesehen");
+    return q;
 }
 
 namespace festkomma_detail {

@@ -36,7 +36,7 @@ void PapAb2026::UPEVP() {
     if (lv.KRV == 1) {
         VSPR = 0;
     } else {
-        ZRE4VPR = ZRE4VP > BBGRV ? Zahl(BBGRV) : ZRE4VP;
+        ZRE4VPR = ZRE4VP > BBGRV ? Euro(BBGRV) : ZRE4VP;
         VSPR = abCent(ZRE4VPR * RVSATZAN);
     }
     MVSPKVPV();
@@ -45,15 +45,18 @@ void PapAb2026::UPEVP() {
 
 void PapAb2026::MVSPKVPV() {
     const LohnVar& lv = *lv_;
-    ZRE4VPR = ZRE4VP > BBGKVPV ? Zahl(BBGKVPV) : ZRE4VP;
+    ZRE4VPR = ZRE4VP > BBGKVPV ? Euro(BBGKVPV) : ZRE4VP;
     if (lv.PKV > 0) {
         if (lv.STKL == 6) {
             VSPKVPV = 0;
         } else {
-            PKPVAGZJ = abCent(Zahl::dezimal(i64(lv.PKPVAGZ) * 12, 2));
-            VSPKVPV = abCent(Zahl::dezimal(i64(lv.PKPV) * 12, 2)) - PKPVAGZJ;
+            PKPVAGZJ = euroAusCent(i64(lv.PKPVAGZ) * 12);
+            VSPKVPV = euroAusCent(i64(lv.PKPV) * 12) - PKPVAGZJ;
             if (VSPKVPV < 0) VSPKVPV = 0;
         }
+    } else if (kvsatzanAllgemein) {
+        VSPKVPV =
+            Euro::genau(pap::abCent(ZRE4VPR.zahl() * (KVSATZANallgemein + PVSATZAN.zahl())));
     } else {
         VSPKVPV = abCent(ZRE4VPR * (KVSATZAN + PVSATZAN));
     }
@@ -61,7 +64,7 @@ void PapAb2026::MVSPKVPV() {
 }
 
 void PapAb2026::MVSPHB() {
-    ZRE4VPR = ZRE4VP > BBGRV ? Zahl(BBGRV) : ZRE4VP;
+    ZRE4VPR = ZRE4VP > BBGRV ? Euro(BBGRV) : ZRE4VP;
     VSPALV = abCent(v_.AVSATZAN * ZRE4VPR);
     VSPHB = abCent(VSPALV + VSPKVPV);
     if (VSPHB > v_.hoechstbetrag) VSPHB = v_.hoechstbetrag;

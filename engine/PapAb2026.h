@@ -12,8 +12,8 @@
 namespace brenvik {
 
 struct VorsorgeAb2026 {
-    Zahl AVSATZAN;     // employee's unemployment rate
-    i64 hoechstbetrag; // cap of unemployment, health and care together, euros
+    Festkomma<4> AVSATZAN; // employee's unemployment rate
+    i64 hoechstbetrag;     // cap of unemployment, health and care together, euros
 };
 
 class PapAb2026 : public PapAb2010 {
@@ -31,7 +31,7 @@ protected:
 
 private:
     const VorsorgeAb2026& v_;
-    Zahl ZRE4VPR, VSPR, VSPKVPV, PKPVAGZJ, VSPALV, VSPHB;
+    Euro ZRE4VPR, VSPR, VSPKVPV, PKPVAGZJ, VSPALV, VSPHB;
 };
 
 } // namespace brenvik

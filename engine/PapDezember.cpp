@@ -18,7 +18,7 @@ void PapDezember::ablauf() {
     const LohnVar& lv = *lv_;
     gilt(alt_);
     jahresarbeitslohn();
-    const Zahl zre4vp = ZRE4VP; // the passes cap it
+    const Euro zre4vp = ZRE4VP; // the passes cap it
 
     const Jahreswerte alt = laufenderLohn();
 

@@ -2,7 +2,9 @@
 // Pension-allowance and old-age-relief tables of the modules from 2007 on,
 // indexed from 1; any other index yields 0.
 
-#include "Zahl.h"
+#include "Festkomma.h"
+
+#include <cstdint>
 
 namespace brenvik {
 
@@ -11,13 +13,13 @@ namespace brenvik {
 // shares fall by half the step of rows 17 and 18.
 enum class Staffel { bis2040, bis2058 };
 
-Zahl TAB1(int i, Staffel s = Staffel::bis2040); // share of the pension allowance
-Zahl TAB2(int i, Staffel s = Staffel::bis2040); // maximum pension allowance, euros
-Zahl TAB3(int i, Staffel s = Staffel::bis2040); // surcharge to the pension allowance, euros
-inline Zahl TAB4(int i, Staffel s = Staffel::bis2040) {
+Festkomma<3> TAB1(int i, Staffel s = Staffel::bis2040); // share of the pension allowance
+std::int64_t TAB2(int i, Staffel s = Staffel::bis2040); // maximum pension allowance, euros
+std::int64_t TAB3(int i, Staffel s = Staffel::bis2040); // surcharge to the pension allowance, euros
+inline Festkomma<3> TAB4(int i, Staffel s = Staffel::bis2040) {
     return TAB1(i, s);
 } // share of the old-age relief
-Zahl TAB5(int i, Staffel s = Staffel::bis2040); // maximum old-age relief, euros
+std::int64_t TAB5(int i, Staffel s = Staffel::bis2040); // maximum old-age relief, euros
 
 // Row of the tables for a start year (VJAHR, AJAHR): 1 before 2006, then
 // year - 2004, the last row from 2040 (2058).

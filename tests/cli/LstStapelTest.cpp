@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace brenvik;
 using namespace brenvik::cli;
 
@@ -51,7 +53,9 @@ bool enthaelt(std::string_view s, std::string_view teil) {
 // A program of its own for one line: the case as it runs when the program
 // has just started.
 std::string frischesProgramm(const std::string& zeile) {
-    const std::string datei = testing::TempDir() + "brenvik-lst-zeile.jsonl";
+    // One file per process: other test runs may use the same temporary folder.
+    const std::string datei =
+        testing::TempDir() + "brenvik-lst-zeile-" + std::to_string(getpid()) + ".jsonl";
     std::ofstream(datei, std::ios::binary) << zeile << "\n";
     const std::string befehl = std::string("'") + BRENVIK_CLI + "' lst --batch < '" + datei + "'";
     std::string aus;
