@@ -55,8 +55,7 @@ void PapAb2026::MVSPKVPV() {
             if (VSPKVPV < 0) VSPKVPV = 0;
         }
     } else if (kvsatzanAllgemein) {
-        VSPKVPV =
-            Euro::genau(pap::abCent(ZRE4VPR.zahl() * (KVSATZANallgemein + PVSATZAN.zahl())));
+        VSPKVPV = Euro::genau(pap::abCent(ZRE4VPR.zahl() * (KVSATZANallgemein + PVSATZAN.zahl())));
     } else {
         VSPKVPV = abCent(ZRE4VPR * (KVSATZAN + PVSATZAN));
     }

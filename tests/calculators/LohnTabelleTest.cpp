@@ -15,8 +15,8 @@ namespace {
 
 std::vector<Zahl> lohnRaster(int jahr) {
     const sv::SVJahr& p = sv::svJahr(jahr);
-    std::vector<Zahl> r{0,   400,  401,  450,  451,  520,     538,      556,       603,
-                        800, 850,  1300, 1600, 2000, p.kvBbg, p.bbgOst, p.bbgWest, p.bbgWest + 1000};
+    std::vector<Zahl> r{0,   400, 401,  450,  451,  520,     538,      556,       603,
+                        800, 850, 1300, 1600, 2000, p.kvBbg, p.bbgOst, p.bbgWest, p.bbgWest + 1000};
     if (jahr == 2000)
         r.push_back(p.bbgWest / 4 * 3);
     else

@@ -202,6 +202,72 @@ TEST_P(JahreAb2024, LohnsteuerSolidaritaetszuschlagKirchensteuerbasis) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, JahreAb2024, testing::ValuesIn(kFaelle));
 
+// An other payment of 5,000 euros beside an annual wage of 36,000 (the
+// difference of the two annual taxes, computed apart): 2026 through the new
+// lump sum with a private premium less the employer's subsidy. 2026 has no
+// private-premium outputs and leaves those fields of the record alone.
+TEST(JahreAb2025, SonstigerBezug) {
+    struct {
+        Fall ein;
+        Cent lstSonst;
+        std::int64_t wvfrbo, wvfrbm;
+        bool vkv;
+    } const faelle[] = {
+        {{2025,
+          3,
+          {{"LZZ", "2"},
+           {"STKL", "1"},
+           {"RE4", "300000"},
+           {"JRE4", "3600000"},
+           {"SONSTB", "500000"},
+           {"KVZ", "2.5"},
+           {"R", "1"}},
+          30650,
+          0,
+          30650,
+          -1},
+         114200,
+         1567200,
+         1970400,
+         true},
+        {{2026,
+          3,
+          {{"LZZ", "2"},
+           {"STKL", "1"},
+           {"RE4", "300000"},
+           {"JRE4", "3600000"},
+           {"SONSTB", "500000"},
+           {"KVZ", "2.9"},
+           {"R", "1"},
+           {"PKV", "1"},
+           {"PKPV", "30000"},
+           {"PKPVAGZ", "15000"}},
+          33933,
+          0,
+          33933,
+          -1},
+         130600,
+         1713800,
+         2167300,
+         false},
+    };
+    for (const auto& f : faelle) {
+        LohnVar lv = satz(f.ein);
+        lv.VKVLZZ = lv.VKVSONST = 77;
+        LStModul* m = lohnsteuerModul(Rechner::Lohnabrechnung, f.ein.jahr, f.ein.monat);
+        m->zuruecksetzen();
+        m->Lohnsteuer(lv);
+        EXPECT_EQ(lv.LSTLZZ, f.ein.lstlzz) << f.ein.jahr;
+        EXPECT_EQ(lv.BK, f.ein.bk) << f.ein.jahr;
+        EXPECT_EQ(lv.LST_SONST, f.lstSonst) << f.ein.jahr;
+        EXPECT_EQ(lv.BKS, f.lstSonst) << f.ein.jahr;
+        EXPECT_EQ(lv.SOLZS, 0) << f.ein.jahr;
+        EXPECT_EQ(lv.WVFRBO, f.wvfrbo) << f.ein.jahr;
+        EXPECT_EQ(lv.WVFRBM, f.wvfrbm) << f.ein.jahr;
+        EXPECT_EQ(lv.VKVSONST, f.vkv ? 0 : 77) << f.ein.jahr;
+    }
+}
+
 // December 2024 changes the current wage's tax, surcharge and church-tax
 // base of the periods below the year and, through the raised basic
 // allowance, the unused part of it (WVFRB); every other output is

@@ -54,12 +54,9 @@ TEST(Lohnsteuerrechner, SchluesselJeJahr) {
         int krv, alv, pkv;
         const char* modul;
     } faelle[] = {
-        {2024, 2, false, 1, 0, 0, "LStPap24_Dez"},
-        {2024, 0, true, 2, 1, 1, "LStPap24_Dez"},
-        {2025, 2, false, 0, 0, 0, "LStPap25"},
-        {2025, 0, true, 1, 1, 1, "LStPap25"},
-        {2026, 1, true, 1, 1, 1, "LStPap26"},
-        {2026, 0, false, 0, 0, 0, "LStPap26"},
+        {2024, 2, false, 1, 0, 0, "LStPap24_Dez"}, {2024, 0, true, 2, 1, 1, "LStPap24_Dez"},
+        {2025, 2, false, 0, 0, 0, "LStPap25"},     {2025, 0, true, 1, 1, 1, "LStPap25"},
+        {2026, 1, true, 1, 1, 1, "LStPap26"},      {2026, 0, false, 0, 0, 0, "LStPap26"},
     };
     for (const Fall& f : faelle) {
         LohnVar lv;
