@@ -3,7 +3,7 @@
 
 #include "Befehle.h"
 
-#include "Jahresauswahl.h"
+#include "Hilfetext.h"
 #include "Lohn_Var.h"
 #include "Lohnabrechnung.h"
 #include "PdfAusgabe.h"
@@ -142,11 +142,7 @@ int lohnBefehl(const std::vector<std::string>& argumente, std::istream&, std::os
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
-            std::string hilfe = kLohnHilfe;
-            for (auto [platz, jahr] : {std::pair{"{von}", erstesJahr()}, {"{bis}", letztesJahr()}})
-                hilfe.replace(hilfe.find(platz), std::string_view(platz).size(),
-                              std::to_string(jahr));
-            out << hilfe;
+            out << mitJahren(kLohnHilfe);
             return 0;
         }
         if (a == "--modus" || a == "--format") {

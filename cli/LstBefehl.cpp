@@ -1,5 +1,6 @@
 #include "Befehle.h"
 #include "LstPdf.h"
+#include "Hilfetext.h"
 #include "LstStapel.h"
 #include "PdfAusgabe.h"
 
@@ -24,11 +25,14 @@ use; --modul picks one by name, e.g. LStPap15_Dez or LStPap09_vorKon2) and
 prints one JSON object with every output field the module writes.
 
 Options:
-  --jahr YEAR    calculation year, 2000 to 2024 (default 2024, or the year of --modul);
+  --jahr YEAR    calculation year, {von} to {bis} (default {bis}, or the year of --modul);
                  each option at most once
   --monat M      payroll month 0 to 12 (default 0, the state at program start);
-                 selects the December 2015 module and the 2023 half-years
-  --modul NAME   run this module instead of the one the year selects
+                 12 selects the December modules of 2015 and 2024 (the years
+                 whose allowances rose retroactively); selects the 2023
+                 half-years
+  --modul NAME   run this module instead of the one the year selects, e.g.
+                 LStPap24_Dez
   --batch        read JSON Lines from standard input, one case per line:
                    {"id": 7, "jahr": 2024, "monat": 3, "RE4": 300000, "LZZ": 2,
                     "STKL": 1, "KVZ": "1.70"}
@@ -51,9 +55,26 @@ Fields (flowchart names): LZZ (1 year, 2 month, 3 week, 4 day) and STKL (0 to 6)
 are required. Amounts such as RE4, SONSTB, JRE4, VBEZ, PKPV, MBV are whole
 cents that fit a 32-bit field; F (three decimals, 0 to 1), KVZ (two decimals),
 ZKF (steps of 0.5) and PV32b (annual euros, two decimals) take a decimal
-point. Flags (af, ALTER1, PVS, PVZ, R) are 0 or 1; KRV and PKV 0 to 2;
-PVA 0 to 4; ZMVB 0 to 12. Values are read exactly from their text.
-With STKL 0 no wage tax is computed (all outputs 0), as in a payroll run.
+point. Flags (af, ALTER1, ALV, PVS, PVZ, R) are 0 or 1; KRV and PKV 0 to 2
+(narrower from 2025, below); PVA 0 to 4; ZMVB 0 to 12. Values are read exactly
+from their text. With STKL 0 no wage tax is computed (all outputs 0), as in a
+payroll run.
+
+Fields that changed with the flowcharts; a field the year's flowchart does
+not have is refused:
+  VMT, VKAPA, ENTSCH  pay for several years, up to 2024 (outputs STV, SOLZV,
+                      BKV up to 2024)
+  KRV                 up to 2024: 0 insured (western ceiling), 1 insured
+                      (eastern ceiling), 2 not in the statutory pension
+                      insurance; from 2025 one ceiling: 0 insured, 1 not
+  ALV                 2026 on: 1 = not in the unemployment insurance
+                      (ALV 0: its contribution counts in the provident-expense
+                      lump sum)
+  PKV                 0 statutory, 1 private; up to 2025 also 2 = private with
+                      employer's subsidy, from 2026 the subsidy is PKPVAGZ
+  PKPVAGZ             2026 on: employer's monthly subsidy to a private health
+                      and care insurance, cents
+  VKVLZZ, VKVSONST    outputs up to 2025
 
 Exit status: 0 if every case was computed, 1 if a case was refused (the
 message names the case and the field), 2 for a usage error.
@@ -188,7 +209,7 @@ int lstBefehl(const std::vector<std::string>& args, std::istream& in, std::ostre
               std::ostream& err) {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
-            out << kHilfe;
+            out << mitJahren(kHilfe);
             return 0;
         }
     if (!args.empty() && args[0] == "--batch") {
