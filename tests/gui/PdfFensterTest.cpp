@@ -96,6 +96,7 @@ struct Fenster {
     }
     void monatMeier() {
         tippe(f->edName, QStringLiteral("Meier"));
+        tippe(f->edJahr, QStringLiteral("2024"));
         tippe(f->Eingabe, QStringLiteral("3000"));
         waehle(f->cbZtr, QStringLiteral("Monat"));
     }
@@ -172,6 +173,7 @@ Rechnerfenster oeffne(const QString& art) {
         zeigen(w);
         tippe(f->edName, meier);
         waehle(f->cbZtr, QStringLiteral("Monat"));
+        tippe(f->edJahr, QStringLiteral("2024"));
         tippe(f->Eingabe, QStringLiteral("3000"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("Lohnsteuer-Berechnung Meier - Monat 2024"),
@@ -240,7 +242,8 @@ private slots:
               fenster.f->showLSt->text(), fenster.f->showKiSt->text(),
               fenster.f->showSteuer->text()})
             QVERIFY2(text.contains(zeile), qPrintable(zeile + QStringLiteral("\n") + text));
-        QCOMPARE(fenster.f->showLSt->text(), QStringLiteral("322,08 €"));
+        // the wage-tax calculator computes 2024 by the December flowchart
+        QCOMPARE(fenster.f->showLSt->text(), QStringLiteral("288,08 €"));
         const QString info = ausfuehren(QStringLiteral("pdfinfo"), {datei});
         QVERIFY(info.contains(QStringLiteral("LSt-Berechnung")));
         QVERIFY(info.contains(QStringLiteral("(A4)")));
