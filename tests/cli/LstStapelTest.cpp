@@ -4,6 +4,7 @@
 #include "JsonZeile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +52,10 @@ bool enthaelt(std::string_view s, std::string_view teil) {
 // A program of its own for one line: the case as it runs when the program
 // has just started.
 std::string frischesProgramm(const std::string& zeile) {
-    const std::string datei = testing::TempDir() + "brenvik-lst-zeile.jsonl";
+    // One name per process: other runs of this test (other build folders,
+    // other checkouts) use the same temporary folder at the same time.
+    const std::string datei =
+        testing::TempDir() + "brenvik-lst-zeile-" + std::to_string(::getpid()) + ".jsonl";
     std::ofstream(datei, std::ios::binary) << zeile << "\n";
     const std::string befehl = std::string("'") + BRENVIK_CLI + "' lst --batch < '" + datei + "'";
     std::string aus;
