@@ -1,10 +1,13 @@
-// Wage-tax runs per second of one module of each era 2010 to 2023, on the
-// case set of the 2024 benchmark.
+// Wage-tax runs per second of every year module (the list of the engine, so
+// a new year is measured without a change here), on the case set of the 2024
+// benchmark. BRENVIK_LAEUFE=N runs each exactly N times, for instruction
+// counts (bench/anweisungen.sh).
 #include "Module.h"
-#include "Module2010bis2023.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace brenvik;
@@ -23,7 +26,7 @@ std::vector<LohnVar> faelle(int jahr, int monat) {
         lv.STKL = byte(1 + i % 6);
         Cent betrag = Cent(80000 + (i * 7919) % 1200000);
         lv.RE4 = lv.LZZ == 2 ? betrag : betrag * 12;
-        lv.KVZ = 1.7_z;
+        lv.KVZ = jahr >= 2026 ? 2.9_z : jahr == 2025 ? 2.5_z : 1.7_z;
         lv.ZKF = Zahl(i % 3) / 2;
         lv.R = byte(i % 4 == 1);
         lv.PVZ = byte(i % 5 == 0);
@@ -36,14 +39,13 @@ std::vector<LohnVar> faelle(int jahr, int monat) {
     return alle;
 }
 
-void laeufe(benchmark::State& state, LStModul& (*modul)(), int jahr, int monat) {
+void laeufe(benchmark::State& state, LStModul* m, int jahr, int monat) {
     const std::vector<LohnVar> vorlage = faelle(jahr, monat);
-    LStModul& m = modul();
     LohnVar lv;
     std::size_t i = 0;
     for (auto _ : state) {
         lv = vorlage[i];
-        m.Lohnsteuer(lv);
+        m->Lohnsteuer(lv);
         benchmark::DoNotOptimize(lv.LSTLZZ);
         if (++i == vorlage.size()) i = 0;
     }
@@ -51,12 +53,29 @@ void laeufe(benchmark::State& state, LStModul& (*modul)(), int jahr, int monat) 
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(laeufe, LStPap10, &LStPap10, 2010, 6);
-BENCHMARK_CAPTURE(laeufe, LStPap13, &LStPap13, 2013, 6);
-BENCHMARK_CAPTURE(laeufe, LStPap15_Dez, &LStPap15_Dez, 2015, 12);
-BENCHMARK_CAPTURE(laeufe, LStPap18, &LStPap18, 2018, 6);
-BENCHMARK_CAPTURE(laeufe, LStPap21, &LStPap21, 2021, 6);
-BENCHMARK_CAPTURE(laeufe, LStPap23, &LStPap23, 2023, 9);
+// "LStPapNN..." is the module of 20NN; a December module runs in December,
+// 2023 in its second half (new care rates), every other in June.
+int jahrVon(std::string_view name) {
+    return 2000 + (name[6] - '0') * 10 + (name[7] - '0');
+}
+int monatVon(std::string_view name, int jahr) {
+    if (name.ends_with("_Dez")) return 12;
+    return jahr == 2023 ? 9 : 6;
+}
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const char* n = std::getenv("BRENVIK_LAEUFE");
+    for (LStModul* m : alleModule()) {
+        const std::string name(m->name());
+        const int jahr = jahrVon(name);
+        auto* b = benchmark::RegisterBenchmark(("laeufe/" + name).c_str(), laeufe, m, jahr,
+                                               monatVon(name, jahr));
+        if (n) b->Iterations(std::atol(n));
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

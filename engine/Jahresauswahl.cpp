@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace brenvik {
 
@@ -14,34 +15,43 @@ int modulJahr(const LStModul* m) {
     std::string_view n = m->name();
     return 2000 + (n[6] - '0') * 10 + (n[7] - '0');
 }
+
+// The first and the last year of the modules, found once.
+std::pair<int, int> jahresbereich() {
+    static const std::pair<int, int> bereich = [] {
+        std::pair<int, int> b{9999, 0};
+        for (const LStModul* m : alleModule()) {
+            b.first = std::min(b.first, modulJahr(m));
+            b.second = std::max(b.second, modulJahr(m));
+        }
+        return b;
+    }();
+    return bereich;
+}
 } // namespace
 
 int erstesJahr() {
-    int j = 9999;
-    for (const LStModul* m : alleModule())
-        j = std::min(j, modulJahr(m));
-    return j;
+    return jahresbereich().first;
 }
 
 int letztesJahr() {
-    int j = 0;
-    for (const LStModul* m : alleModule())
-        j = std::max(j, modulJahr(m));
-    return j;
+    return jahresbereich().second;
 }
 
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
-    int von = 2000, bis = 2024;
+    int von = erstesJahr(), bis = letztesJahr();
     if (rechner == Rechner::Lohnsteuer) von = 2003;
     if (rechner == Rechner::Kurzarbeit) von = 2009, bis = 2010;
     if (jahr < von || jahr > bis) return nullptr;
 
     std::string name = "LStPap" + std::to_string(jahr % 100 / 10) + std::to_string(jahr % 10);
-    if (jahr == 2015) {
-        bool dezember =
-            rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
-        if (dezember) name += "_Dez";
-    }
+    // A year whose allowances rose retroactively (2015, 2024) has a December
+    // module that settles the year: the payroll of December and the
+    // wage-tax calculator run it.
+    const bool dezember =
+        rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
+    if (dezember)
+        if (LStModul* m = findeModul(name + "_Dez")) return m;
     return findeModul(name);
 }
 
@@ -59,7 +69,7 @@ bool dmJahr(int jahr) {
 void LohnabrechnungRechnen(LohnVar& lv, int jahr, int modus) {
     steuerAusgabenNull(lv);
     lv.Waehrung = " \u20AC";
-    if (jahr < 2000 || jahr > 2024) return;
+    if (jahr < erstesJahr() || jahr > letztesJahr()) return;
     if (lv.STKL != 0)
         if (LStModul* m = lohnsteuerModul(Rechner::Lohnabrechnung, jahr, lv.Monat))
             m->Lohnsteuer(lv);

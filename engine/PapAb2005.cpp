@@ -1,12 +1,14 @@
 #include "PapAb2005.h"
 
+#include "PapRundung.h"
+
 namespace brenvik {
 
 using namespace alt;
 
 namespace {
-i64 anteilAufCent(const Zahl& satz, i64 cent) {
-    return (satz * cent + 0.99_z).trunc();
+i64 anteilAufCent(Festkomma<3> satz, i64 cent) {
+    return pap::plus99Euro(satz * cent);
 }
 } // namespace
 
@@ -118,7 +120,7 @@ void PapAb2005::MLSTJAHR() {
         ZVE = X = 0;
     }
     if (lv.STKL >= 5) {
-        auto tarif = [this](const Zahl& x) { return this->tarif(x); };
+        auto tarif = [this](Festkomma<2> x) { return this->tarif(x); };
         ST = mst5_6(X, j_.stkl5, [&](i64 ZX) { return up5_6(ZX, j_.mindestsatz5_6, tarif); });
     } else {
         ST = tarif(X) * KZTAB;
@@ -128,15 +130,15 @@ void PapAb2005::MLSTJAHR() {
 // The larger of the new lump sum and the old one.
 i64 PapAb2005::UPEVP() {
     const LohnVar& lv = *lv_;
-    Zahl VSP1 = 0;
+    Festkomma<6> VSP1 = 0;
     if (lv.KRV == 0) {
         if (ZRE4VP > j_.BBGRV) ZRE4VP = j_.BBGRV;
-        VSP1 = Zahl(ZRE4VP) * j_.TBSVORV * j_.RVSATZAN;
+        VSP1 = ZRE4VP * j_.TBSVORV * j_.RVSATZAN;
     }
-    Zahl VSP2 = Zahl(ZRE4VP) * 0.11_z;
+    Festkomma<2> VSP2 = ZRE4VP * 0.11_fk;
     const i64 VHB = 1500 * KZTAB;
     if (VSP2 > VHB) VSP2 = VHB;
-    const i64 VSPN = AufEuroAufrunden(VSP1 + VSP2);
+    const i64 VSPN = pap::plus99Euro(VSP1 + VSP2);
     const i64 alt = altePauschale(ZRE4VP, KZTAB, lv.KRV, j_.pauschale).trunc();
     return VSPN > alt ? VSPN : alt;
 }
@@ -178,7 +180,7 @@ void PapAb2005::MSONST() {
     // A negative difference arises only from pensions or allowances larger
     // than the payment; a negative tax on a payment is never right.
     if (LST_SONST < 0) LST_SONST = 0;
-    SOLZS = (Zahl(LST_SONST) * 5.5_z / 100).trunc();
+    SOLZS = pap::mal55(LST_SONST).trunc();
     BKS = lv.R != 0 ? LST_SONST : 0;
 }
 

@@ -14,24 +14,24 @@ struct PapJahr2005 {
     int jahr;
 
     // Fixed rates and maxima (euros) of the allowances.
-    Zahl fvbSatz;
+    Festkomma<3> fvbSatz;
     i64 fvbMax, fvbzJahr, fvbzMonat;
-    Zahl alteSatz;
+    Festkomma<3> alteSatz;
     i64 alteMax;
 
     // New provident lump sum.
     i64 BBGRV;
-    Zahl TBSVORV; // deductible share of the pension contribution
-    Zahl RVSATZAN;
+    Festkomma<2> TBSVORV; // deductible share of the pension contribution
+    Festkomma<4> RVSATZAN;
     alt::AltePauschale pauschale;
 
     alt::TarifAb2005 tarif;
     alt::Stkl5Grenzen stkl5;
-    Zahl mindestsatz5_6;
+    Festkomma<3> mindestsatz5_6;
 
     i64 anpVersorgung, anpLohn, EFA, sapEinzel, sapSplitting, kinderfreibetragHalb;
     i64 SOLZFREI; // per tariff unit
-    Zahl solzMilderung;
+    Festkomma<3> solzMilderung;
 };
 
 // Zero at program start and kept between runs; zuruecksetzen() restores
@@ -55,7 +55,7 @@ public:
     void zuruecksetzen() override { static_cast<PapAb2005Arbeitsvariablen&>(*this) = {}; }
 
     // Tariff of the year for one tariff unit.
-    i64 tarif(const Zahl& X) const { return alt::tarifAb2005(X, j_.tarif); }
+    i64 tarif(Festkomma<2> X) const { return alt::tarifAb2005(X, j_.tarif); }
 
     struct Zwischenwerte {
         i64 FVB, ALTE, ZRE4, ZRE4VP, ZTABFB, VSP, ZVE, X, LSTJAHR, JBMG;

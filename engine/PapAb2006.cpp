@@ -12,7 +12,7 @@ using pap::aufEuro;
 
 namespace {
 i64 mal55(i64 v) {
-    return (Zahl(v) * 5.5_z / 100).trunc();
+    return pap::mal55(v).trunc();
 }
 // The record inputs that the annual passes rewrite.
 Cent feld(i64 wert, const char* name) {
@@ -28,8 +28,8 @@ void PapAb2006::Lohnsteuer(LohnVar& lv) {
     lv_ = &lv;
     MRE4LZZ();
     KENNZ = 0;
-    RE4LZZ = Zahl(lv.RE4) - FVB - ALTE - lv.WFUNDF + lv.HINZUR;
-    RE4LZZV = Zahl(lv.RE4) - FVB - ALTE;
+    RE4LZZ = lv.RE4 - FVB - ALTE - lv.WFUNDF + lv.HINZUR;
+    RE4LZZV = lv.RE4 - FVB - ALTE;
     MRE4();
     MZTABFB();
     MLSTJAHR();
@@ -71,16 +71,16 @@ i64 PapAb2006::ANTEIL1(i64 JW) const {
         return JW / 360;
     }
 }
-Zahl PapAb2006::ANTEIL2(const Zahl& JW) const {
+Festkomma<2> PapAb2006::ANTEIL2(Festkomma<2> JW) const {
     switch (lv_->LZZ) {
     case 1:
         return JW;
     case 2:
-        return aufEuro(JW / 12);
+        return quotientAuf<0>(JW, 12);
     case 3:
-        return aufEuro(JW * 7 / 360);
+        return quotientAuf<0>(JW * 7, 360);
     default:
-        return aufEuro(JW / 360);
+        return quotientAuf<0>(JW, 360);
     }
 }
 
@@ -93,23 +93,22 @@ void PapAb2006::MRE4LZZ() {
         FVB = 0;
     } else {
         const int J = tabellenZeile(lv.VJAHR);
-        i64 VBEZB;
-        Zahl HFVB;
+        i64 VBEZB, HFVB;
         if (lv.LZZ == 1) {
             VBEZB = i64(lv.VBEZM) * lv.ZMVB + lv.VBEZS;
             if (i64(lv.STERBE) + lv.VKAPA > 0) {
                 HFVB = TAB2(J) * 100;
-                FVBZ = TAB3(J).trunc();
+                FVBZ = TAB3(J);
             } else {
-                HFVB = TAB2(J) / 12 * lv.ZMVB * 100;
-                FVBZ = aufEuro(TAB3(J) / 12 * lv.ZMVB);
+                HFVB = TAB2(J) / 12 * lv.ZMVB * 100; // twelfths of whole euros in every row
+                FVBZ = quotientAuf<0>(Festkomma<0>(TAB3(J) * lv.ZMVB), 12).roh();
             }
         } else {
             VBEZB = i64(lv.VBEZM) * 12 + lv.VBEZS;
             HFVB = TAB2(J) * 100;
-            FVBZ = TAB3(J).trunc();
+            FVBZ = TAB3(J);
         }
-        FVB = j_.fassung2007 ? aufCent(TAB1(J) * VBEZB) : Zahl(aufEuro(TAB1(J) * VBEZB));
+        FVB = j_.fassung2007 ? aufCent(TAB1(J) * VBEZB) : Festkomma<2>(aufEuro(TAB1(J) * VBEZB));
         if (FVB > HFVB) FVB = HFVB;
         FVB = ANTEIL2(FVB);
     }
@@ -118,8 +117,8 @@ void PapAb2006::MRE4LZZ() {
     } else {
         const int K = tabellenZeile(lv.AJAHR);
         const i64 BMG = i64(lv.RE4) - lv.VBEZ;
-        ALTE = j_.fassung2007 ? aufCent(TAB4(K) * BMG) : Zahl(aufEuro(TAB4(K) * BMG));
-        const Zahl hoechst = ANTEIL2(TAB5(K) * 100);
+        ALTE = j_.fassung2007 ? aufCent(TAB4(K) * BMG) : Festkomma<2>(aufEuro(TAB4(K) * BMG));
+        const Festkomma<2> hoechst = ANTEIL2(TAB5(K) * 100);
         if (ALTE > hoechst) ALTE = hoechst;
     }
 }
@@ -129,30 +128,30 @@ void PapAb2006::MRE4LZZ() {
 // addition.
 void PapAb2006::MRE4LZZ2() {
     const LohnVar& lv = *lv_;
-    RE4LZZ = Zahl(lv.RE4) - FVB - ALTE - lv.JFREIB + lv.JHINZU;
-    RE4LZZV = Zahl(lv.RE4) - FVB - ALTE;
+    RE4LZZ = lv.RE4 - FVB - ALTE - lv.JFREIB + lv.JHINZU;
+    RE4LZZV = lv.RE4 - FVB - ALTE;
     MRE4();
     MZTABFB();
 }
 
 // Annual euros, cut to cents, from a period amount in cents by the old
 // conversion formulas.
-Zahl PapAb2006::jahresbetrag(const Zahl& a) const {
+Festkomma<2> PapAb2006::jahresbetrag(Festkomma<2> a) const {
     switch (lv_->LZZ) {
     case 1:
-        return abCent(a / 100);
+        return abCent(durchZehnHoch<2>(a));
     case 2:
-        return abCent((a + 0.67_z) * 0.12_z);
+        return abCent((a + 0.67_fk) * 0.12_fk);
     case 3:
-        return abCent((a + 0.89_z) * 3.6_z / 7);
+        return quotientAb<2>((a + 0.89_fk) * 3.6_fk, 7);
     default:
-        return abCent((a + 0.56_z) * 3.6_z);
+        return abCent((a + 0.56_fk) * 3.6_fk);
     }
 }
 
 void PapAb2006::MRE4() {
     const LohnVar& lv = *lv_;
-    const Zahl versorgung = Zahl(lv.VBEZ) - FVB;
+    const Festkomma<2> versorgung = lv.VBEZ - FVB;
     ZRE4 = jahresbetrag(RE4LZZ);
     ZRE4VP = jahresbetrag(RE4LZZV);
     ZVBEZ = jahresbetrag(versorgung);
@@ -229,7 +228,7 @@ void PapAb2006::MLSTJAHR() {
     if (lv.STKL < 5) {
         ST = tarif(X) * KZTAB;
     } else {
-        auto tarifFn = [this](const Zahl& x) { return tarif(x); };
+        auto tarifFn = [this](Festkomma<2> x) { return tarif(x); };
         ST = mst5_6(X, j_.stkl5, [&](i64 ZX) { return up5_6(ZX, j_.mindestsatz5_6, tarifFn); });
     }
 }
@@ -238,12 +237,12 @@ void PapAb2006::MLSTJAHR() {
 // pass the old one keeps the base of that pass (ZRE4VP1).
 void PapAb2006::UPEVP() {
     const LohnVar& lv = *lv_;
-    Zahl VSP1 = 0;
+    Festkomma<2> VSP1 = 0;
     if (lv.KRV != 1) {
         if (ZRE4VP > j_.BBGRV) ZRE4VP = j_.BBGRV;
         VSP1 = abCent(abCent(ZRE4VP * j_.TBSVORV) * j_.RVSATZAN);
     }
-    Zahl VSP2 = ZRE4VP * 0.11_z;
+    Festkomma<4> VSP2 = ZRE4VP * 0.11_fk;
     const i64 VHB = 1500 * KZTAB;
     if (VSP2 > VHB) VSP2 = VHB;
     const i64 VSPN = aufEuro(VSP1 + VSP2);

@@ -22,25 +22,26 @@ struct PapJahr2006bis2007 {
 
     // New provident lump sum.
     i64 BBGRV;
-    Zahl TBSVORV; // deductible share of the pension contribution
-    Zahl RVSATZAN;
+    Festkomma<2> TBSVORV; // deductible share of the pension contribution
+    Festkomma<4> RVSATZAN;
     alt::AltePauschale pauschale;
 
     alt::TarifAb2005 tarif;
     alt::Stkl5Grenzen stkl5;
-    Zahl mindestsatz5_6;
+    Festkomma<3> mindestsatz5_6;
 
     i64 anpLohn, EFA, sapEinzel, sapSplitting, kinderfreibetrag; // child: per full child
     i64 SOLZFREI;                                                // per tariff unit
-    Zahl solzMilderung;
+    Festkomma<3> solzMilderung;
 };
 
 // Zero at program start and kept between runs; zuruecksetzen() restores
 // the start.
 struct PapAb2006Arbeitsvariablen {
     // FVB, ALTE, RE4LZZ, RE4LZZV: cents of the pay period (in 2007 with
-    // fractions of a cent); euros otherwise.
-    Zahl FVB, ALTE, RE4LZZ, RE4LZZV, ZRE4, ZRE4VP, ZRE4VP1, ZVBEZ, VSP;
+    // hundredths of a cent); euros with cents otherwise.
+    Festkomma<2> FVB, ALTE, RE4LZZ, RE4LZZV, ZRE4, ZRE4VP, ZRE4VP1, ZVBEZ;
+    Festkomma<3> VSP;
     i64 FVBZ = 0, KENNZ = 0, ZTABFB = 0, ZVE = 0, X = 0, ST = 0;
     i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
     i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0, LST3 = 0;
@@ -56,7 +57,7 @@ public:
     void zuruecksetzen() override { static_cast<PapAb2006Arbeitsvariablen&>(*this) = {}; }
 
     // Tariff of the year for one tariff unit.
-    i64 tarif(const Zahl& X) const { return alt::tarifAb2005(X, j_.tarif); }
+    i64 tarif(Festkomma<2> X) const { return alt::tarifAb2005(X, j_.tarif); }
 
     struct Zwischenwerte {
         Zahl FVB, ALTE, ZRE4, ZRE4VP;
@@ -65,13 +66,14 @@ public:
         i64 ZVE, X, LSTJAHR, JBMG;
     };
     Zwischenwerte zwischenwerte() const {
-        return {FVB, ALTE, ZRE4, ZRE4VP, ZTABFB, VSP, ZVE, X, LSTJAHR, JBMG};
+        return {FVB.zahl(), ALTE.zahl(), ZRE4.zahl(), ZRE4VP.zahl(), ZTABFB,
+                VSP.zahl(), ZVE,         X,           LSTJAHR,       JBMG};
     }
 
 private:
-    Zahl ANTEIL2(const Zahl& JW) const;
+    Festkomma<2> ANTEIL2(Festkomma<2> JW) const;
     i64 ANTEIL1(i64 JW) const;
-    Zahl jahresbetrag(const Zahl& cent) const;
+    Festkomma<2> jahresbetrag(Festkomma<2> cent) const;
     void MRE4LZZ();
     void MRE4LZZ2();
     void MRE4();

@@ -9,15 +9,11 @@ using namespace alt;
 using pap::abCent;
 using pap::aufCent;
 using pap::aufEuro;
+using pap::mal55;
 
-namespace {
-Zahl mal55(i64 v) {
-    return Zahl(v) * 5.5_z / 100;
+PapAb2008::PapAb2008(const PapJahr2008bis2009& j) : PapAb2010(j.basis), j_(j) {
+    zuschlag2_ = j.tarifZuschlag2;
 }
-} // namespace
-
-PapAb2008::PapAb2008(const PapJahr2008bis2009& j)
-    : PapAb2010(j.basis), j_(j), tarifAlt_{j.basis.tarif, j.tarifZuschlag2} {}
 
 // The new lump sum knows one pension ceiling; health and care rates play no
 // part before 2010.
@@ -52,7 +48,7 @@ void PapAb2008::MRE4() {
 // of the pension's own row, as its flowchart writes it.
 i64 PapAb2008::FVBZSOBerechnen() {
     if (!j_.fassung2008) return PapAb2010::FVBZSOBerechnen();
-    return TAB3(3) > HFVBZSO ? aufEuro(HFVBZSO) : TAB3(J).trunc();
+    return TAB3(3) > HFVBZSO ? aufEuro(HFVBZSO) : TAB3(J);
 }
 
 // Old-age relief rounded up to cents, not to euros.
@@ -65,7 +61,7 @@ void PapAb2008::MRE4ALTE() {
     K = tabellenZeile(lv.AJAHR);
     BMG = ZRE4J - ZVBEZJ;
     ALTE = aufCent(TAB4(K) * BMG);
-    HBALTE = TAB5(K).trunc();
+    HBALTE = TAB5(K);
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
 
@@ -147,11 +143,11 @@ void PapAb2008::MLSTJAHR() {
         return;
     }
     UPEVP();
-    Zahl z;
+    Festkomma<3> z;
     if (KENNVMT == 1)
         z = ZRE4gespeichert - ZTABFBgespeichert + fuenftel;
     else if (KENNVMT == 2)
-        z = (ZRE4 - ZTABFB) / 5;
+        z = quotientGenau<3>(ZRE4 - ZTABFB, 5);
     else
         z = ZRE4 - ZTABFB;
     ZVE = abCent(z - VSP);
@@ -172,7 +168,7 @@ void PapAb2008::UPEVP() {
         if (ZRE4VP > BBGRV) ZRE4VP = BBGRV;
         VSP1 = abCent(abCent(ZRE4VP * TBSVORV) * RVSATZAN);
     }
-    VSP2 = abCent(ZRE4VP * 0.11_z);
+    VSP2 = abCent(ZRE4VP * 0.11_fk);
     VHB = 1500 * KZTAB;
     if (VSP2 > VHB) VSP2 = VHB;
     VSPN = aufEuro(VSP1 + VSP2);
@@ -193,7 +189,7 @@ void PapAb2008::UPMLST() {
         ZVE = 0;
         X = 0;
     } else {
-        X = (ZVE / KZTAB).trunc();
+        X = quotientAb<0>(ZVE, KZTAB);
     }
     if (lv_->STKL < 5)
         UPTAB();
@@ -201,12 +197,9 @@ void PapAb2008::UPMLST() {
         MST5_6();
 }
 
-void PapAb2008::UPTAB() {
-    ST = tarifAb2005(X, tarifAlt_) * KZTAB;
-}
-
 void PapAb2008::UP5_6() {
-    ST = up5_6(ZX, j_.mindestsatz5_6, [this](const Zahl& x) { return tarifAb2005(x, tarifAlt_); });
+    ST = up5_6(ZX, j_.mindestsatz5_6,
+               [this](Festkomma<2> x) { return tarifSteuer(x, tarif_, GFB, zuschlag2_); });
 }
 
 // As 2010 without factor.
@@ -219,8 +212,8 @@ void PapAb2008::MSONST() {
         return;
     }
     MOSONST();
-    ZRE4J = Zahl(i64(lv.JRE4) + lv.SONSTB) / 100;
-    ZVBEZJ = Zahl(i64(lv.JVBEZ) + lv.VBS) / 100;
+    ZRE4J = euroAusCent(i64(lv.JRE4) + lv.SONSTB);
+    ZVBEZJ = euroAusCent(i64(lv.JVBEZ) + lv.VBS);
     VBEZBSO = lv.STERBE;
     MRE4SONST();
     MLSTJAHR();
@@ -263,8 +256,8 @@ void PapAb2008::mvmt2008() {
     ZRE4gespeichert = ZRE4;
     ZTABFBgespeichert = ZTABFB;
     const i64 fvbzGespeichert = FVBZ;
-    ZRE4J = Zahl(i64(lv.JRE4) + lv.SONSTB + lv.VMT + lv.VKAPA) / 100;
-    ZVBEZJ = Zahl(i64(lv.JVBEZ) + lv.VBS + lv.VKAPA) / 100;
+    ZRE4J = euroAusCent(i64(lv.JRE4) + lv.SONSTB + lv.VMT + lv.VKAPA);
+    ZVBEZJ = euroAusCent(i64(lv.JVBEZ) + lv.VBS + lv.VKAPA);
     MRE4SONST();
     MLSTJAHR();
     LST3 = ST * 100;
@@ -275,8 +268,8 @@ void PapAb2008::mvmt2008() {
         MLSTJAHR();
         STV = ST * 500;
     } else {
-        fuenftel =
-            abCent((Zahl(lv.VMT) / 100 + Zahl(lv.VKAPA) / 100 - ZTABFB + ZTABFBgespeichert) / 5);
+        fuenftel = quotientAb<2>(
+            euroAusCent(lv.VMT) + euroAusCent(lv.VKAPA) - ZTABFB + ZTABFBgespeichert, 5);
         MLSTJAHR();
         STV = (ST * 100 - LST1) * 5;
     }
@@ -286,8 +279,8 @@ void PapAb2008::mvmt2008() {
 void PapAb2008::mvmt2009() {
     const LohnVar& lv = *lv_;
     VBEZBSO = i64(lv.STERBE) + lv.VKAPA;
-    ZRE4J = Zahl(i64(lv.JRE4) + lv.SONSTB + lv.VMT + lv.VKAPA) / 100;
-    ZVBEZJ = Zahl(i64(lv.JVBEZ) + lv.VBS + lv.VKAPA) / 100;
+    ZRE4J = euroAusCent(i64(lv.JRE4) + lv.SONSTB + lv.VMT + lv.VKAPA);
+    ZVBEZJ = euroAusCent(i64(lv.JVBEZ) + lv.VBS + lv.VKAPA);
     MRE4SONST();
     MLSTJAHR();
     LST3 = ST * 100;

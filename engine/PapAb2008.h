@@ -13,8 +13,8 @@ struct PapJahr2008bis2009 {
     // ceiling of the new lump sum, TBSVORV and RVSATZAN its rates, the tariff,
     // bounds, allowances (kinderfreibetrag per full child) and SOLZFREI.
     PapJahr basis;
-    i64 tarifZuschlag2;  // constant added in tariff zone 2
-    Zahl mindestsatz5_6; // minimum rate of UP5_6
+    i64 tarifZuschlag2;          // constant added in tariff zone 2
+    Festkomma<3> mindestsatz5_6; // minimum rate of UP5_6
     alt::AltePauschale pauschale;
     i64 sapSplitting;      // SAP of class III
     bool anpLohnAufrunden; // wage part of ANP below its maximum rounded up (2009)
@@ -29,7 +29,8 @@ public:
     explicit PapAb2008(const PapJahr2008bis2009& j);
     void zuruecksetzen() override {
         PapAb2010::zuruecksetzen();
-        ZRE4gespeichert = ZTABFBgespeichert = fuenftel = 0;
+        ZRE4gespeichert = fuenftel = 0;
+        ZTABFBgespeichert = 0;
     }
 
 protected:
@@ -45,7 +46,6 @@ protected:
     void UPEVP() override;
     void MVSP() override;
     void UPMLST() override;
-    void UPTAB() override;
     void UP5_6() override;
     void MSONST() override;
     void MVMT() override;
@@ -55,9 +55,9 @@ private:
     void mvmt2009();
 
     const PapJahr2008bis2009& j_;
-    alt::TarifAb2005 tarifAlt_;
     // 2008 multi-year step: amounts saved before its passes, and the fifth.
-    Zahl ZRE4gespeichert, ZTABFBgespeichert, fuenftel;
+    Festkomma<2> ZRE4gespeichert, fuenftel;
+    i64 ZTABFBgespeichert = 0;
 };
 
 } // namespace brenvik

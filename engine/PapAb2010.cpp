@@ -8,29 +8,20 @@ namespace brenvik {
 using pap::abCent;
 using pap::aufCent;
 using pap::aufEuro;
-
-namespace {
-Zahl mal55(i64 v) {
-    return Zahl(v) * 5.5_z / 100;
-}
-// A tax in cents times the factor, cut to whole euros (kept in cents).
-i64 mitFaktorGanzeEuro(i64 cent, const Zahl& F) {
-    return (Zahl(cent) * F / 100).trunc() * 100;
-}
-} // namespace
+using pap::mal55;
 
 // Annual amount in euros of a period amount in cents, cut to cents; a week
 // counts 360/7 days.
-Zahl PapAb2010::jahresbetrag(i64 cent, int lzz) {
+Festkomma<2> PapAb2010::jahresbetrag(i64 cent, int lzz) {
     switch (lzz) {
     case 1:
-        return Zahl::dezimal(cent, 2);
+        return euroAusCent(cent);
     case 2:
-        return Zahl::dezimal(cent * 12, 2);
+        return euroAusCent(cent * 12);
     case 3:
-        return Zahl::dezimal(cent * 360 / 7, 2);
+        return euroAusCent(cent * 360 / 7);
     default:
-        return Zahl::dezimal(cent * 360, 2);
+        return euroAusCent(cent * 360);
     }
 }
 
@@ -38,7 +29,7 @@ PapAb2010::PapAb2010(const PapJahr& p)
     : p_(p), tarif_(p.tarif), efa_(p.EFA), kinderfreibetrag_(p.kinderfreibetrag) {
     for (std::string_view f :
          {"BK", "BKS", "BKV", "LSTLZZ", "SOLZLZZ", "SOLZS", "SOLZV", "LST_SONST", "STV"})
-        ausgaben_.push_back(f);
+        if (p.mehrjaehrig || (f != "BKV" && f != "SOLZV" && f != "STV")) ausgaben_.push_back(f);
     if (p.vkv) {
         ausgaben_.push_back("VKVLZZ");
         ausgaben_.push_back("VKVSONST");
@@ -46,6 +37,16 @@ PapAb2010::PapAb2010(const PapJahr& p)
     if (p.freibetragsAusgaben)
         for (std::string_view f : {"VFRB", "VFRBS1", "VFRBS2", "WVFRB", "WVFRBO", "WVFRBM"})
             ausgaben_.push_back(f);
+}
+
+bool PapAb2010::liestEingabe(std::string_view name) const {
+    if (!p_.mehrjaehrig && (name == "VMT" || name == "VKAPA" || name == "ENTSCH")) return false;
+    return LStModul::liestEingabe(name);
+}
+
+std::int64_t PapAb2010::hoechsterWert(std::string_view name, std::int64_t feldMax) const {
+    if (p_.krvEinheitlich && name == "KRV") return 1;
+    return feldMax;
 }
 
 void PapAb2010::Lohnsteuer(LohnVar& lv) {
@@ -56,15 +57,19 @@ void PapAb2010::Lohnsteuer(LohnVar& lv) {
 }
 
 void PapAb2010::ablauf() {
+    jahresarbeitslohn();
+    MBERECH();
+    MSONST();
+    if (p_.mehrjaehrig) MVMT();
+}
+
+void PapAb2010::jahresarbeitslohn() {
     MPARA();
     MRE4JL();
     VBEZBSO = 0;
     KENNVMT = 0;
     MRE4();
     MRE4ABZ();
-    MBERECH();
-    MSONST();
-    MVMT();
 }
 
 // Results reach the record only at the end, each checked against its field.
@@ -76,9 +81,11 @@ void PapAb2010::ergebnisseSchreiben() {
     lv.LST_SONST = alsCent(LST_SONST, "LST_SONST");
     lv.SOLZS = alsCent(SOLZS, "SOLZS");
     lv.BKS = alsCent(BKS, "BKS");
-    lv.STV = alsCent(STV, "STV");
-    lv.SOLZV = alsCent(SOLZV, "SOLZV");
-    lv.BKV = alsCent(BKV, "BKV");
+    if (p_.mehrjaehrig) {
+        lv.STV = alsCent(STV, "STV");
+        lv.SOLZV = alsCent(SOLZV, "SOLZV");
+        lv.BKV = alsCent(BKV, "BKV");
+    }
     if (p_.vkv) {
         lv.VKVLZZ = alsCent(VKVLZZ, "VKVLZZ");
         lv.VKVSONST = alsCent(VKVSONST, "VKVSONST");
@@ -95,13 +102,22 @@ void PapAb2010::ergebnisseSchreiben() {
 
 void PapAb2010::MPARA() {
     const LohnVar& lv = *lv_;
-    if (lv.KRV < 2) {
+    if (p_.krvEinheitlich ? lv.KRV < 1 : lv.KRV < 2) {
         BBGRV = lv.KRV == 0 ? p_.BBGRV_West : p_.BBGRV_Ost;
         RVSATZAN = p_.RVSATZAN;
         TBSVORV = p_.TBSVORV;
     }
     BBGKVPV = p_.BBGKVPV;
-    KVSATZAN = p_.kvzAnteil == 0 ? p_.KVSATZAN : lv.KVZ * p_.kvzAnteil / 100 + p_.KVSATZAN;
+    kvsatzanAllgemein = false;
+    Festkomma<2> kvz;
+    if (p_.kvzAnteil == 0) {
+        KVSATZAN = p_.KVSATZAN;
+    } else if (Festkomma<2>::ausZahl(lv.KVZ, kvz)) {
+        KVSATZAN = durchZehnHoch<2>(kvz * p_.kvzAnteil) + p_.KVSATZAN;
+    } else {
+        KVSATZANallgemein = lv.KVZ * p_.kvzAnteil.zahl() / 100 + p_.KVSATZAN.zahl();
+        kvsatzanAllgemein = !Festkomma<6>::ausZahl(KVSATZANallgemein, KVSATZAN);
+    }
     KVSATZAG = p_.KVSATZAG;
 
     const PVSaetze* pv = &p_.pv;
@@ -116,7 +132,7 @@ void PapAb2010::MPARA() {
     if (lv.PVZ == 1)
         PVSATZAN += pv->zuschlagKinderlos;
     else if (p_.pvaAbschlag)
-        PVSATZAN -= Zahl(lv.PVA) * 0.0025_z;
+        PVSATZAN -= lv.PVA * 0.0025_fk;
 
     W1STKL5 = p_.W1STKL5;
     W2STKL5 = p_.W2STKL5;
@@ -132,6 +148,7 @@ void PapAb2010::MRE4JL() {
     JLFREIB = jahresbetrag(lv.LZZFREIB, lv.LZZ);
     JLHINZU = jahresbetrag(lv.LZZHINZU, lv.LZZ);
     if (lv.af == 0) lv.F = 1;
+    faktorEins = lv.F == 1;
 }
 
 void PapAb2010::MRE4() {
@@ -142,24 +159,27 @@ void PapAb2010::MRE4() {
         FVBZSO = 0;
         FVBSO = 0;
     } else {
-        J = tabellenZeile(lv.VJAHR);
+        const Staffel st = p_.staffel;
+        J = tabellenZeile(lv.VJAHR, st);
         if (lv.LZZ == 1) {
             VBEZB = i64(lv.VBEZM) * lv.ZMVB + lv.VBEZS;
-            HFVB = (TAB2(J) / 12 * lv.ZMVB).trunc(); // whole euros in every row
-            FVBZ = aufEuro(TAB3(J) / 12 * lv.ZMVB);
+            // up to 2024 twelfths of whole euros in every row; from 2025
+            // rounded up as the flowchart says
+            HFVB = quotientAuf<0>(Festkomma<0>(TAB2(J, st) * lv.ZMVB), 12).roh();
+            FVBZ = quotientAuf<0>(Festkomma<0>(TAB3(J, st) * lv.ZMVB), 12).roh();
         } else {
             VBEZB = i64(lv.VBEZM) * 12 + lv.VBEZS;
-            HFVB = TAB2(J).trunc();
-            FVBZ = TAB3(J).trunc();
+            HFVB = TAB2(J, st);
+            FVBZ = TAB3(J, st);
         }
-        FVB = aufCent(TAB1(J) * VBEZB / 100);
+        FVB = aufCent(durchZehnHoch<2>(TAB1(J, st) * VBEZB));
         if (FVB > HFVB) FVB = HFVB;
         if (p_.fvbNurBisZvbezj && FVB > ZVBEZJ) FVB = ZVBEZJ;
-        FVBSO = aufCent(TAB1(J) * VBEZBSO / 100 + FVB);
-        if (FVBSO > TAB2(J)) FVBSO = TAB2(J);
-        HFVBZSO = Zahl(VBEZB + VBEZBSO) / 100 - FVBSO;
+        FVBSO = aufCent(durchZehnHoch<2>(TAB1(J, st) * VBEZBSO) + FVB);
+        if (FVBSO > TAB2(J, st)) FVBSO = TAB2(J, st);
+        HFVBZSO = euroAusCent(VBEZB + VBEZBSO) - FVBSO;
         FVBZSO = FVBZSOBerechnen();
-        HFVBZ = Zahl(VBEZB) / 100 - FVB;
+        HFVBZ = euroAusCent(VBEZB) - FVB;
         if (FVBZ > HFVBZ) FVBZ = aufEuro(HFVBZ);
     }
     MRE4ALTE();
@@ -167,9 +187,9 @@ void PapAb2010::MRE4() {
 
 // Surcharge to the pension allowance including the other payment.
 i64 PapAb2010::FVBZSOBerechnen() {
-    i64 fvbzso = aufEuro(Zahl(VBEZBSO) / 100 + FVBZ);
+    i64 fvbzso = aufEuro(euroAusCent(VBEZBSO) + FVBZ);
     if (fvbzso > HFVBZSO) fvbzso = aufEuro(HFVBZSO);
-    if (fvbzso > TAB3(J)) fvbzso = TAB3(J).trunc();
+    if (fvbzso > TAB3(J, p_.staffel)) fvbzso = TAB3(J, p_.staffel);
     return fvbzso;
 }
 
@@ -179,10 +199,10 @@ void PapAb2010::MRE4ALTE() {
         ALTE = 0;
         return;
     }
-    K = tabellenZeile(lv.AJAHR);
+    K = tabellenZeile(lv.AJAHR, p_.staffel);
     BMG = ZRE4J - ZVBEZJ;
-    ALTE = aufEuro(TAB4(K) * BMG);
-    HBALTE = TAB5(K).trunc();
+    ALTE = aufEuro(TAB4(K, p_.staffel) * BMG);
+    HBALTE = TAB5(K, p_.staffel);
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
 
@@ -190,7 +210,7 @@ void PapAb2010::MRE4ABZ() {
     ZRE4 = ZRE4J - FVB - ALTE - JLFREIB + JLHINZU;
     if (ZRE4 < 0) ZRE4 = 0;
     ZRE4VP = ZRE4J;
-    if (KENNVMT == 2) ZRE4VP -= Zahl::dezimal(lv_->ENTSCH, 2);
+    if (KENNVMT == 2) ZRE4VP -= euroAusCent(lv_->ENTSCH);
     ZVBEZ = ZVBEZJ - FVB;
     if (ZVBEZ < 0) ZVBEZ = 0;
 }
@@ -204,7 +224,7 @@ void PapAb2010::MBERECH() {
         WVFRB = ((ZVE - GFB) * 100).trunc();
         if (WVFRB < 0) WVFRB = 0;
     }
-    LSTJAHR = (ST * lv.F).trunc();
+    LSTJAHR = malF(ST);
     LSTLZZ = UPANTEIL(LSTJAHR * 100);
     if (p_.vkv) {
         UPVKV();
@@ -214,7 +234,7 @@ void PapAb2010::MBERECH() {
         ZTABFB += KFB;
         MRE4ABZ();
         MLSTJAHR();
-        JBMG = (ST * lv.F).trunc();
+        JBMG = malF(ST);
     } else {
         JBMG = LSTJAHR;
     }
@@ -292,16 +312,16 @@ void PapAb2010::MLSTJAHR() {
         ZVE = abCent(ZRE4 - ZTABFB - VSP);
         UPMLST();
     } else {
-        const Zahl vmt = Zahl::dezimal(lv.VMT, 2), vkapa = Zahl::dezimal(lv.VKAPA, 2);
+        const Festkomma<2> vmt = euroAusCent(lv.VMT), vkapa = euroAusCent(lv.VKAPA);
         ZVE = abCent(ZRE4 - ZTABFB - VSP - vmt - vkapa);
         if (ZVE < 0) {
-            ZVE = abCent((ZVE + vmt + vkapa) / 5);
+            ZVE = quotientAb<2>(ZVE + vmt + vkapa, 5);
             UPMLST();
             ST = ST * 5;
         } else {
             UPMLST();
             STOVMT = ST;
-            ZVE = abCent(ZVE + Zahl(i64(lv.VMT) + lv.VKAPA) / 500);
+            ZVE = abCent(ZVE + quotientGenau<3>(euroAusCent(i64(lv.VMT) + lv.VKAPA), 5));
             UPMLST();
             ST = (ST - STOVMT) * 5 + STOVMT;
         }
@@ -310,14 +330,14 @@ void PapAb2010::MLSTJAHR() {
 
 void PapAb2010::UPEVP() {
     const LohnVar& lv = *lv_;
-    if (lv.KRV > 1) {
+    if (p_.krvEinheitlich ? lv.KRV == 1 : lv.KRV > 1) {
         VSP1 = 0;
     } else {
         if (ZRE4VP > BBGRV) ZRE4VP = BBGRV;
         VSP1 = abCent(ZRE4VP * TBSVORV);
         VSP1 = abCent(VSP1 * RVSATZAN);
     }
-    VSP2 = abCent(ZRE4VP * 0.12_z);
+    VSP2 = abCent(ZRE4VP * 0.12_fk);
     VHB = lv.STKL == 3 ? 3000 : 1900;
     if (VSP2 > VHB) VSP2 = VHB;
     VSPN = aufEuro(VSP1 + VSP2);
@@ -329,11 +349,15 @@ void PapAb2010::MVSP() {
     const LohnVar& lv = *lv_;
     if (ZRE4VP > BBGKVPV) ZRE4VP = BBGKVPV;
     if (lv.PKV == 0) {
-        VSP3 = abCent(ZRE4VP * (KVSATZAN + PVSATZAN));
+        if (kvsatzanAllgemein)
+            VSP3 =
+                Festkomma<2>::genau(abCent(ZRE4VP.zahl() * (KVSATZANallgemein + PVSATZAN.zahl())));
+        else
+            VSP3 = abCent(ZRE4VP * (KVSATZAN + PVSATZAN));
     } else if (lv.STKL == 6) {
         VSP3 = 0;
     } else {
-        VSP3 = Zahl::dezimal(i64(lv.PKPV) * 12, 2);
+        VSP3 = euroAusCent(i64(lv.PKPV) * 12);
         if (lv.PKV == 2) VSP3 = abCent(VSP3 - ZRE4VP * (KVSATZAG + PVSATZAG));
     }
     VSP = aufEuro(VSP3 + VSP1);
@@ -345,7 +369,7 @@ void PapAb2010::UPMLST() {
         ZVE = 0;
         X = 0;
     } else {
-        X = (ZVE / KZTAB).trunc();
+        X = quotientAb<0>(ZVE, KZTAB);
     }
     if (lv.LZZ == 1 && lv.STKL < 5 && lv.PV32b != 0) {
         progressionsvorbehalt();
@@ -357,39 +381,30 @@ void PapAb2010::UPMLST() {
         MST5_6();
 }
 
+// The tax rate of the income plus the benefits, cut to six decimals,
+// applied to the income. Benefits with more decimals than cents (typed in a
+// window) take the general type through the tariff.
 void PapAb2010::progressionsvorbehalt() {
     const LohnVar& lv = *lv_;
-    Zahl X0 = X;
-    Zahl zusatz = KZTAB == 1 ? lv.PV32b : Zahl((lv.PV32b / 2).trunc());
-    X = X + zusatz;
-    UPTAB();
-    if (X != 0 && ST != 0) {
-        Zahl satz = Zahl::bruch((Zahl(ST) / X * 1000000).trunc(), 1000000);
-        ST = (X0 * satz).trunc();
+    const Festkomma<2> X0 = X;
+    const Zahl zusatz = KZTAB == 1 ? lv.PV32b : Zahl((lv.PV32b / 2).trunc());
+    Festkomma<2> z;
+    if (Festkomma<2>::ausZahl(zusatz, z)) {
+        X = X + z;
+        UPTAB();
+        if (X != 0 && ST != 0) ST = (X0 * quotientAb<6>(Festkomma<0>(ST), X)).trunc();
+        return;
+    }
+    const Zahl x = X0.zahl() + zusatz;
+    ST = tarifMalKztab(x);
+    if (x != 0 && ST != 0) {
+        const Zahl satz = Zahl::bruch((Zahl(ST) / x * 1000000).trunc(), 1000000);
+        ST = (X0.zahl() * satz).trunc();
     }
 }
 
 void PapAb2010::UPTAB() {
-    const Tarif& t = tarif_;
-    if (X < GFB + 1) {
-        ST = 0;
-    } else if (X < t.B2) {
-        Y = (X - GFB) / 10000;
-        RW = Y * t.A2;
-        RW = RW + 1400;
-        ST = (RW * Y).trunc();
-    } else if (X < t.B3) {
-        Y = (X - t.S3) / 10000;
-        RW = Y * t.A3;
-        RW = RW + 2397;
-        RW = RW * Y;
-        ST = (RW + t.C3).trunc();
-    } else if (X < t.B4) {
-        ST = (X * 0.42_z - t.D4).trunc();
-    } else {
-        ST = (X * 0.45_z - t.D5).trunc();
-    }
-    ST = ST * KZTAB;
+    ST = tarifMalKztab(X);
 }
 
 void PapAb2010::MST5_6() {
@@ -398,10 +413,10 @@ void PapAb2010::MST5_6() {
         ZX = W2STKL5;
         UP5_6();
         if (ZZX > W3STKL5) {
-            ST = (ST + Zahl(W3STKL5 - W2STKL5) * 0.42_z).trunc();
-            ST = (ST + Zahl(ZZX - W3STKL5) * 0.45_z).trunc();
+            ST = (ST + (W3STKL5 - W2STKL5) * 0.42_fk).trunc();
+            ST = (ST + (ZZX - W3STKL5) * 0.45_fk).trunc();
         } else {
-            ST = (ST + Zahl(ZZX - W2STKL5) * 0.42_z).trunc();
+            ST = (ST + (ZZX - W2STKL5) * 0.42_fk).trunc();
         }
     } else {
         ZX = ZZX;
@@ -410,21 +425,23 @@ void PapAb2010::MST5_6() {
             VERGL = ST;
             ZX = W1STKL5;
             UP5_6();
-            HOCH = (ST + Zahl(ZZX - W1STKL5) * 0.42_z).trunc();
+            HOCH = (ST + (ZZX - W1STKL5) * 0.42_fk).trunc();
             ST = HOCH < VERGL ? HOCH : VERGL;
         }
     }
 }
 
 void PapAb2010::UP5_6() {
-    X = Zahl(ZX) * 1.25_z;
+    X = ZX * 1.25_fk;
+    if (p_.up56GanzeEuro) X = abschneiden<0>(X);
     UPTAB();
     ST1 = ST;
-    X = Zahl(ZX) * 0.75_z;
+    X = ZX * 0.75_fk;
+    if (p_.up56GanzeEuro) X = abschneiden<0>(X);
     UPTAB();
     ST2 = ST;
     DIFF = (ST1 - ST2) * 2;
-    MIST = (Zahl(ZX) * 0.14_z).trunc();
+    MIST = (ZX * 0.14_fk).trunc();
     ST = MIST > DIFF ? MIST : DIFF;
 }
 
@@ -452,8 +469,8 @@ void PapAb2010::MSOLZ() {
     const LohnVar& lv = *lv_;
     SOLZFREI = SOLZFREI * KZTAB;
     if (JBMG > SOLZFREI) {
-        SOLZJ = AufCentAbrunden(mal55(JBMG));
-        SOLZMIN = abCent(Zahl(JBMG - SOLZFREI) * p_.solzMilderung);
+        SOLZJ = abCent(mal55(JBMG));
+        SOLZMIN = abCent((JBMG - SOLZFREI) * p_.solzMilderung);
         if (SOLZJ > SOLZMIN) SOLZJ = SOLZMIN;
         SOLZLZZ = UPANTEIL((SOLZJ * 100).trunc());
     } else {
@@ -480,8 +497,8 @@ void PapAb2010::MSONST() {
         UPVKV();
         VKVSONST = VKV;
     }
-    ZRE4J = Zahl(i64(lv.JRE4) + lv.SONSTB) / 100;
-    ZVBEZJ = Zahl(i64(lv.JVBEZ) + lv.VBS) / 100;
+    ZRE4J = euroAusCent(i64(lv.JRE4) + lv.SONSTB);
+    ZVBEZJ = euroAusCent(i64(lv.JVBEZ) + lv.VBS);
     VBEZBSO = lv.STERBE;
     MRE4SONST();
     MLSTJAHR();
@@ -494,7 +511,9 @@ void PapAb2010::MSONST() {
         VKVSONST = VKV - VKVSONST;
     }
     LSTSO = ST * 100;
-    LST_SONST = mitFaktorGanzeEuro(LSTSO - LSTOSO, lv.F);
+    // times the factor, cut to whole euros (kept in cents)
+    LST_SONST =
+        (faktorEins ? (LSTSO - LSTOSO) / 100 : (Zahl(LSTSO - LSTOSO) * lv.F / 100).trunc()) * 100;
     if (p_.mbv) {
         STSMIN();
         return;
@@ -507,13 +526,13 @@ void PapAb2010::MSONST() {
 
 void PapAb2010::MOSONST() {
     const LohnVar& lv = *lv_;
-    ZRE4J = Zahl(lv.JRE4) / 100;
-    ZVBEZJ = Zahl(lv.JVBEZ) / 100;
-    JLFREIB = Zahl(lv.JFREIB) / 100;
-    JLHINZU = Zahl(lv.JHINZU) / 100;
+    ZRE4J = euroAusCent(lv.JRE4);
+    ZVBEZJ = euroAusCent(lv.JVBEZ);
+    JLFREIB = euroAusCent(lv.JFREIB);
+    JLHINZU = euroAusCent(lv.JHINZU);
     MRE4();
     MRE4ABZ();
-    if (p_.entschImMosonst) ZRE4VP -= Zahl(lv.JRE4ENT) / 100;
+    if (p_.entschImMosonst) ZRE4VP -= euroAusCent(lv.JRE4ENT);
     MZTABFB();
     if (p_.freibetragsAusgaben) VFRBS1 = ((ANP + FVB + FVBZ) * 100).trunc();
     MLSTJAHR();
@@ -529,8 +548,8 @@ void PapAb2010::MRE4SONST() {
     MRE4();
     FVB = FVBSO;
     MRE4ABZ();
-    if (p_.mbv) ZRE4VP += Zahl(lv.MBV) / 100;
-    if (p_.entschImSonst) ZRE4VP = ZRE4VP - Zahl(lv.JRE4ENT) / 100 - Zahl(lv.SONSTENT) / 100;
+    if (p_.mbv) ZRE4VP += euroAusCent(lv.MBV);
+    if (p_.entschImSonst) ZRE4VP = ZRE4VP - euroAusCent(lv.JRE4ENT) - euroAusCent(lv.SONSTENT);
     FVBZ = FVBZSO;
     MZTABFB();
     if (p_.freibetragsAusgaben) VFRBS2 = ((ANP + FVB + FVBZ) * 100 - VFRBS1).trunc();
@@ -557,13 +576,13 @@ void PapAb2010::STSMIN() {
 
 void PapAb2010::MSOLZSTS() {
     const LohnVar& lv = *lv_;
-    Zahl basis = lv.ZKF > 0 ? ZVE - KFB : ZVE;
-    X = basis < 1 ? Zahl(0) : Zahl((basis / KZTAB).trunc());
+    const Festkomma<2> basis = lv.ZKF > 0 ? ZVE - KFB : ZVE;
+    X = basis < 1 ? Festkomma<2>(0) : quotientAb<0>(basis, KZTAB);
     if (lv.STKL < 5)
         UPTAB();
     else
         MST5_6();
-    if ((ST * lv.F).trunc() > SOLZFREI)
+    if (malF(ST) > SOLZFREI)
         SOLZS = (mal55(LST_SONST)).trunc();
     else
         SOLZS = 0;
@@ -583,14 +602,14 @@ void PapAb2010::MVMT() {
         LST1 = LSTSO;
     }
     VBEZBSO = i64(lv.STERBE) + lv.VKAPA;
-    ZRE4J = Zahl(i64(lv.JRE4) + lv.SONSTB + lv.VMT + lv.VKAPA) / 100;
-    ZVBEZJ = Zahl(i64(lv.JVBEZ) + lv.VBS + lv.VKAPA) / 100;
+    ZRE4J = euroAusCent(i64(lv.JRE4) + lv.SONSTB + lv.VMT + lv.VKAPA);
+    ZVBEZJ = euroAusCent(i64(lv.JVBEZ) + lv.VBS + lv.VKAPA);
     KENNVMT = 2;
     MRE4SONST();
     MLSTJAHR();
     LST3 = ST * 100;
     MRE4ABZ();
-    if (p_.entschImSonst) ZRE4VP = ZRE4VP - Zahl(lv.JRE4ENT) / 100 - Zahl(lv.SONSTENT) / 100;
+    if (p_.entschImSonst) ZRE4VP = ZRE4VP - euroAusCent(lv.JRE4ENT) - euroAusCent(lv.SONSTENT);
     KENNVMT = 1;
     MLSTJAHR();
     LST2 = ST * 100;
@@ -600,8 +619,8 @@ void PapAb2010::MVMT() {
     if (STV < 0)
         STV = 0;
     else
-        STV = mitFaktorGanzeEuro(STV, lv.F);
-    if (!p_.solzvFreigrenze || Zahl(STV) / 100 + JBMG > SOLZFREI)
+        STV = (faktorEins ? STV / 100 : (Zahl(STV) * lv.F / 100).trunc()) * 100;
+    if (!p_.solzvFreigrenze || euroAusCent(STV) + JBMG > SOLZFREI)
         SOLZV = mal55(STV).trunc();
     else
         SOLZV = 0;

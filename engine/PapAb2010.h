@@ -1,41 +1,24 @@
 #pragma once
-// The wage-tax flowchart family of 2010 to 2024. One class runs the steps;
-// each year's module is an instance with that year's constants and the
-// switches for the points where its flowchart differs from 2024.
+// The wage-tax flowchart family from 2010. One class runs the steps; each
+// year's module is an instance with that year's constants and the switches
+// for the points where its flowchart differs from 2024.
 
 #include "LStModul.h"
+#include "PapTarif.h"
+#include "Rententabellen.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace brenvik {
 
-using i64 = std::int64_t;
-
-// Income-tax tariff: zone 1 below GFB + 1; zone 2 below B2: Y = (X - GFB) /
-// 10000, ST = Trunc((Y * A2 + 1400) * Y); zone 3 below B3: Y = (X - S3) / 10000,
-// ST = Trunc((Y * A3 + 2397) * Y + C3); zone 4 below B4: Trunc(X * 0.42 - D4);
-// zone 5: Trunc(X * 0.45 - D5).
-struct Tarif {
-    i64 GFB;
-    i64 B2;
-    Zahl A2;
-    i64 S3;
-    i64 B3;
-    Zahl A3;
-    Zahl C3;
-    i64 B4;
-    Zahl D4;
-    Zahl D5;
-};
-
 // Care-insurance rates: employee and employer in Saxony, both elsewhere, and
 // the childless surcharge on the employee rate.
 struct PVSaetze {
-    Zahl anSachsen;
-    Zahl agSachsen;
-    Zahl sonst;
-    Zahl zuschlagKinderlos;
+    Festkomma<6> anSachsen;
+    Festkomma<6> agSachsen;
+    Festkomma<6> sonst;
+    Festkomma<6> zuschlagKinderlos;
 };
 
 struct PapJahr {
@@ -45,12 +28,12 @@ struct PapJahr {
     // Provident-expense lump sum.
     i64 BBGRV_West;
     i64 BBGRV_Ost;
-    Zahl RVSATZAN;
-    Zahl TBSVORV; // deductible share of the pension contribution (1 in 2024)
+    Festkomma<4> RVSATZAN;
+    Festkomma<2> TBSVORV; // deductible share of the pension contribution (1 in 2024)
     i64 BBGKVPV;
-    Zahl kvzAnteil; // share of KVZ in the employee's health rate (0: KVZ not read)
-    Zahl KVSATZAN;  // employee health rate without KVZ
-    Zahl KVSATZAG;
+    Festkomma<1> kvzAnteil; // share of KVZ in the employee's health rate (0: KVZ not read)
+    Festkomma<4> KVSATZAN;  // employee health rate without KVZ
+    Festkomma<4> KVSATZAG;
     PVSaetze pv;
     bool pvaAbschlag; // 2024: each PVA child lowers the employee care rate by 0.25 %
 
@@ -58,8 +41,8 @@ struct PapJahr {
     Tarif tarif;
     i64 W1STKL5, W2STKL5, W3STKL5;
     i64 SOLZFREI;
-    Zahl solzMilderung; // share of the excess that bounds the surcharge
-    i64 anpLohn;        // employee lump sum for wages
+    Festkomma<3> solzMilderung; // share of the excess that bounds the surcharge
+    i64 anpLohn;                // employee lump sum for wages
     i64 EFA;
     i64 kinderfreibetrag; // per full child, classes I to III; class IV half
 
@@ -78,6 +61,12 @@ struct PapJahr {
     // calculations take the means of the two halves.
     const PVSaetze* pvZweitesHalbjahr = nullptr;
     const PVSaetze* pvZweitesHalbjahrJahr = nullptr;
+
+    // Points where later flowcharts differ from 2024.
+    bool mehrjaehrig = true;            // VMT, VKAPA, ENTSCH and STV, SOLZV, BKV (up to 2024)
+    bool krvEinheitlich = false;        // 2025 on: KRV 0 insured (one ceiling), 1 not insured
+    Staffel staffel = Staffel::bis2040; // pension tables (to 2058 from 2025)
+    bool up56GanzeEuro = false;         // 2026: UP5_6 cuts 1.25 ZX and 0.75 ZX to euros
 };
 
 // Some working variables of the last run, for tests and diagnostics.
@@ -88,22 +77,34 @@ struct PapZwischenwerte {
     i64 ANP, FVBZ;
 };
 
-// Working variables of the flowchart: zero at program start, kept between
-// runs (the windows rely on that); zuruecksetzen() restores the start.
+// Working variables of the flowchart, each with the decimals the flowchart
+// gives it: zero at program start, kept between runs (the windows rely on
+// that); zuruecksetzen() restores the start.
 struct PapAb2010Arbeitsvariablen {
-    Zahl ALTE, BMG, FVB, FVBSO, HFVBZ, HFVBZSO, JLFREIB, JLHINZU;
-    Zahl KVSATZAG, KVSATZAN, PVSATZAG, PVSATZAN, RVSATZAN, TBSVORV;
-    Zahl RW, SOLZJ, SOLZMIN, VHB, VSP, VSPN, VSP1, VSP2, VSP3;
-    Zahl X, Y, ZRE4, ZRE4J, ZRE4VP, ZTABFB, ZVBEZ, ZVBEZJ, ZVE;
+    using Euro = Festkomma<2>; // euros with cents
+    using Satz = Festkomma<6>; // a rate
+    Euro ALTE, BMG, FVB, FVBSO, HFVBZ, HFVBZSO, JLFREIB, JLHINZU;
+    Satz KVSATZAG, KVSATZAN, PVSATZAG, PVSATZAN;
+    Festkomma<4> RVSATZAN;
+    Festkomma<2> TBSVORV;
+    Euro SOLZJ, SOLZMIN, VSP1, VSP2, VSP3;
+    Festkomma<3> VSP; // whole euros from 2010; the old lump sum of 2008 and 2009 may keep cents
+    Euro X, ZRE4, ZRE4J, ZRE4VP, ZVBEZ, ZVBEZJ, ZVE;
     i64 ANP = 0, BBGKVPV = 0, BBGRV = 0, DIFF = 0, EFA = 0, FVBZ = 0, FVBZSO = 0, GFB = 0;
     i64 HBALTE = 0, HFVB = 0, HOCH = 0, J = 0, JBMG = 0, K = 0, KENNVMT = 0, KFB = 0;
     i64 KZTAB = 1, LSTJAHR = 0, LST1 = 0, LST2 = 0, LST3 = 0, LSTOSO = 0, LSTSO = 0;
     i64 MIST = 0, SAP = 0, SOLZFREI = 0, ST = 0, ST1 = 0, ST2 = 0, STOVMT = 0;
-    i64 VBEZB = 0, VBEZBSO = 0, VERGL = 0, VKV = 0, W1STKL5 = 0, W2STKL5 = 0, W3STKL5 = 0;
-    i64 ZX = 0, ZZX = 0;
+    i64 VBEZB = 0, VBEZBSO = 0, VERGL = 0, VHB = 0, VKV = 0, VSPN = 0, W1STKL5 = 0, W2STKL5 = 0,
+        W3STKL5 = 0;
+    i64 ZTABFB = 0, ZX = 0, ZZX = 0;
     i64 VFRB = 0, VFRBS1 = 0, VFRBS2 = 0, WVFRB = 0, WVFRBO = 0, WVFRBM = 0;
     i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0, STV = 0, SOLZV = 0,
         BKV = 0, VKVLZZ = 0, VKVSONST = 0;
+    // A KVZ with more decimals than the flowchart's two (typed in a window):
+    // the employee's health rate in the general type.
+    bool kvsatzanAllgemein = false;
+    Zahl KVSATZANallgemein;
+    bool faktorEins = true; // F == 1: the factor changes nothing
 };
 
 class PapAb2010 : public LStModul, protected PapAb2010Arbeitsvariablen {
@@ -112,6 +113,8 @@ public:
     std::string_view name() const override { return p_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
+    bool liestEingabe(std::string_view name) const override;
+    std::int64_t hoechsterWert(std::string_view name, std::int64_t feldMax) const override;
     void zuruecksetzen() override {
         static_cast<PapAb2010Arbeitsvariablen&>(*this) = {};
         tarif_ = p_.tarif;
@@ -119,15 +122,35 @@ public:
         kinderfreibetrag_ = p_.kinderfreibetrag;
     }
     PapZwischenwerte zwischenwerte() const {
-        return {ZRE4J, ZTABFB, VSP, ZVE, X, LSTJAHR, JBMG, ST, KFB, KVSATZAN, PVSATZAN, ANP, FVBZ};
+        return {ZRE4J.zahl(),
+                ZTABFB,
+                VSP.zahl(),
+                ZVE.zahl(),
+                X.zahl(),
+                LSTJAHR,
+                JBMG,
+                ST,
+                KFB,
+                kvsatzanAllgemein ? KVSATZANallgemein : KVSATZAN.zahl(),
+                PVSATZAN.zahl(),
+                ANP,
+                FVBZ};
     }
 
 protected:
     // Annual amount in euros of a period amount in cents, cut to cents.
-    static Zahl jahresbetrag(i64 cent, int lzz);
+    static Festkomma<2> jahresbetrag(i64 cent, int lzz);
+    // The tariff for X (one tariff unit), times KZTAB.
+    template <class N> i64 tarifMalKztab(const N& X) const {
+        return tarifSteuer(X, tarif_, GFB, zuschlag2_) * KZTAB;
+    }
+    // v times the factor F, truncated.
+    i64 malF(i64 v) const { return faktorEins ? v : (Zahl(v) * lv_->F).trunc(); }
 
     // The entry's steps in order; the results reach the record afterwards.
     virtual void ablauf();
+    // The entry's steps before MBERECH: parameters, annual wage, allowances.
+    void jahresarbeitslohn();
     virtual void ergebnisseSchreiben();
 
     // Steps, named as in the flowchart, virtual so that older flowcharts can
@@ -164,6 +187,7 @@ protected:
     Tarif tarif_;
     i64 efa_;
     i64 kinderfreibetrag_;
+    i64 zuschlag2_ = 1400; // constant of tariff zone 2
     std::vector<std::string_view> ausgaben_;
     LohnVar* lv_ = nullptr;
     int lzzLauf_ = 0; // the pay period of the run (MSONST sets LZZ to 1)

@@ -1,13 +1,15 @@
 #include "PapBis2004.h"
 
+#include "PapRundung.h"
+
 namespace brenvik {
 
 using namespace alt;
 
 namespace {
-constexpr Zahl kDMFaktor = 1.95583_z;
+constexpr Festkomma<5> kDMFaktor = 1.95583_fk;
 i64 prozent40AufCent(i64 cent) {
-    return (Zahl(cent) * 0.4_z + 0.99_z).trunc();
+    return pap::plus99Euro(cent * 0.4_fk);
 }
 } // namespace
 
@@ -43,7 +45,7 @@ void PapBis2004::Lohnsteuer(LohnVar& lv) {
 void PapBis2004::eurosUmrechnen() {
     LohnVar& lv = *lv_;
     auto dazu = [](Cent& feld, Cent euro, const char* name) {
-        feld = alsCent(i64(feld) + (Zahl(euro) * kDMFaktor).round(), name);
+        feld = alsCent(i64(feld) + (euro * kDMFaktor).round(), name);
     };
     dazu(lv.RE4, lv.RE4_EUR, "RE4");
     dazu(lv.VBEZ, lv.VBEZ_EUR, "VBEZ");
@@ -161,35 +163,36 @@ i64 PapBis2004::tarifbetrag(i64 zve, i64 kztab) const {
     return zve / kztab;
 }
 
-i64 PapBis2004::tarif(const Zahl& X) const {
+// RW cut to three decimals where the year's tariff says so (dreiStellen).
+i64 PapBis2004::tarif(Festkomma<2> X) const {
     const TarifBis2004& t = j_.tarif;
     if (X < t.grenze1) return 0;
     if (X < t.grenze2) {
-        Zahl Y = (X - t.abzug2) / 10000;
-        Zahl RW = Y * t.A2;
-        if (t.dreiStellen2) RW = dreiStellen(RW);
+        const Festkomma<6> Y = durchZehnHoch<4>(X - t.abzug2);
+        Festkomma<8> RW = Y * t.A2;
+        if (t.dreiStellen2) RW = abschneiden<3>(RW);
         RW = RW + t.zuschlag2;
         return (RW * Y).trunc();
     }
     if (X < t.grenze3) {
-        Zahl Y = (X - t.abzug3) / 10000;
-        Zahl RW = Y * t.A3;
-        if (t.dreiStellen3) RW = dreiStellen(RW);
-        RW = (RW + t.zuschlag3) * Y;
-        if (t.dreiStellen3) RW = dreiStellen(RW);
-        return (RW + t.C3).trunc();
+        const Festkomma<6> Y = durchZehnHoch<4>(X - t.abzug3);
+        if (t.dreiStellen3) {
+            const Festkomma<3> RW = abschneiden<3>((abschneiden<3>(Y * t.A3) + t.zuschlag3) * Y);
+            return (RW + t.C3).trunc();
+        }
+        return ((Y * t.A3 + t.zuschlag3) * Y + t.C3).trunc();
     }
     return (X * t.satz4 - t.D4).trunc();
 }
 
 void PapBis2004::MLSTJAHR() {
     const LohnVar& lv = *lv_;
-    VSP = lv.STKL >= 5 ? Zahl(0) : altePauschale(ZRE4VP, KZTAB, lv.KRV, j_.pauschale);
+    VSP = lv.STKL >= 5 ? Festkomma<3>(0) : altePauschale(ZRE4VP, KZTAB, lv.KRV, j_.pauschale);
     ZVE = (ZRE4 - ZTABFB - VSP).trunc();
     X = tarifbetrag(ZVE, KZTAB);
     if (!steuerpflichtig(ZVE)) ZVE = 0;
     if (lv.STKL >= 5) {
-        auto tarif = [this](const Zahl& x) { return this->tarif(x); };
+        auto tarif = [this](Festkomma<2> x) { return this->tarif(x); };
         ST = mst5_6(X, j_.stkl5, [&](i64 ZX) { return up5_6(ZX, j_.mindestsatz5_6, tarif); });
     } else {
         ST = tarif(X) * KZTAB;
@@ -199,7 +202,7 @@ void PapBis2004::MLSTJAHR() {
 void PapBis2004::MSOLZ() {
     const LohnVar& lv = *lv_;
     const i64 SOLZFREI = j_.SOLZFREI * KZTAB;
-    SOLZLZZ = anteil1(solzJahrCent(JBMG, SOLZFREI, 20_z / 100), lv.LZZ);
+    SOLZLZZ = anteil1(solzJahrCent(JBMG, SOLZFREI, 0.20_fk), lv.LZZ);
     BK = lv.R != 0 ? anteil1(JBMG * 100, lv.LZZ) : 0;
 }
 
@@ -241,7 +244,7 @@ void PapBis2004::MSONST() {
     // Negative only for pensions or allowances larger than the payment; a
     // negative tax on a payment is never right.
     if (LST_SONST < 0) LST_SONST = 0;
-    SOLZS = (Zahl(LST_SONST) * 5.5_z / 100).trunc();
+    SOLZS = pap::mal55(LST_SONST).trunc();
     BKS = lv.R != 0 ? LST_SONST : 0;
 }
 
@@ -256,7 +259,9 @@ void PapBis2004::ergebnisseSchreiben() {
         lv.BKS = alsCent(BKS, "BKS");
     }
     if (j_.mark) {
-        auto euro = [](i64 pfennig) { return (Zahl(pfennig) / kDMFaktor).round(); };
+        auto euro = [](i64 pfennig) {
+            return quotientGerundet<0>(Festkomma<0>(pfennig), kDMFaktor).roh();
+        };
         lv.BK_EUR = alsCent(euro(BK), "BK_EUR");
         lv.LSTLZZ_EUR = alsCent(euro(LSTLZZ), "LSTLZZ_EUR");
         lv.SOLZLZZ_EUR = alsCent(euro(SOLZLZZ), "SOLZLZZ_EUR");

@@ -17,14 +17,14 @@ namespace brenvik {
 struct TarifBis2004 {
     i64 grenze1;
     i64 grenze2, abzug2;
-    Zahl A2;
+    Festkomma<2> A2;
     i64 zuschlag2;
     bool dreiStellen2;
     i64 grenze3, abzug3;
-    Zahl A3;
+    Festkomma<2> A3;
     i64 zuschlag3, C3;
     bool dreiStellen3;
-    Zahl satz4;
+    Festkomma<3> satz4;
     i64 D4;
 };
 
@@ -49,7 +49,7 @@ struct PapJahrBis2004 {
     i64 stkl6Korrektur; // 2000, 2001: added to ZTABFB of class VI
     alt::AltePauschale pauschale;
     i64 SOLZFREI; // per tariff unit
-    Zahl mindestsatz5_6;
+    Festkomma<3> mindestsatz5_6;
     alt::Stkl5Grenzen stkl5;
     TarifBis2004 tarif;
 };
@@ -63,7 +63,7 @@ struct PapBis2004Arbeitsvariablen {
     i64 ZRE4 = 0, ZRE4VP = 0, ZTABFB = 0, ZVE = 0, X = 0, ST = 0;
     i64 KZTAB = 1, EFA = 0, ANP = 0, SAP = 0, KFB = 0;
     i64 LSTJAHR = 0, JBMG = 0, LST1 = 0, LST2 = 0;
-    Zahl VSP;
+    Festkomma<3> VSP;
     i64 LSTLZZ = 0, SOLZLZZ = 0, BK = 0, LST_SONST = 0, SOLZS = 0, BKS = 0;
 };
 
@@ -76,7 +76,7 @@ public:
     void zuruecksetzen() override { static_cast<PapBis2004Arbeitsvariablen&>(*this) = {}; }
 
     // Tariff of the year for one tariff unit.
-    i64 tarif(const Zahl& X) const;
+    i64 tarif(Festkomma<2> X) const;
     // Amount per tariff unit that the tariff receives for a taxable income.
     i64 tarifbetrag(i64 ZVE, i64 KZTAB) const;
 
@@ -86,7 +86,7 @@ public:
         i64 ZVE, X, LSTJAHR, JBMG;
     };
     Zwischenwerte zwischenwerte() const {
-        return {ZRE4, ZRE4VP, ZTABFB, VSP, ZVE, X, LSTJAHR, JBMG};
+        return {ZRE4, ZRE4VP, ZTABFB, VSP.zahl(), ZVE, X, LSTJAHR, JBMG};
     }
 
 private:

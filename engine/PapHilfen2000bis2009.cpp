@@ -1,61 +1,64 @@
 #include "PapHilfen2000bis2009.h"
 
-#include "Lohn_Var.h"
 #include "PapRundung.h"
 
 namespace brenvik::alt {
+
+using pap::plus99Euro;
 
 i64 abrundenAuf(i64 v, i64 s) {
     return v < 0 ? 0 : v / s * s;
 }
 
-Zahl dreiStellen(const Zahl& rw) {
-    return Zahl::bruch((rw * 1000).trunc(), 1000);
-}
-
 i64 jahresbetrag(i64 cent, int lzz) {
     if (cent < 0) return 0;
-    Zahl a = cent;
     switch (lzz) {
     case 1:
-        return (a / 100).trunc();
+        return cent / 100;
     case 2:
-        return ((a + 0.67_z) * 0.12_z).trunc();
+        return ((cent + 0.67_fk) * 0.12_fk).trunc();
     case 3:
-        return ((a + 0.89_z) * 3.6_z / 7).trunc();
+        return quotientAb<0>((cent + 0.89_fk) * 3.6_fk, 7).roh();
     default:
-        return ((a + 0.56_z) * 3.6_z).trunc();
+        return ((cent + 0.56_fk) * 3.6_fk).trunc();
     }
 }
 
-namespace {
-Zahl anteil(i64 jw, int lzz) {
+i64 anteil1(i64 jw, int lzz) {
     switch (lzz) {
     case 1:
         return jw;
     case 2:
-        return Zahl(jw) / 12;
+        return jw / 12;
     case 3:
-        return Zahl(jw) * 7 / 360;
+        return jw * 7 / 360;
     default:
-        return Zahl(jw) / 360;
+        return jw / 360;
     }
 }
-} // namespace
 
-i64 anteil1(i64 jw, int lzz) {
-    return anteil(jw, lzz).trunc();
-}
+// Trunc(share + 0.99) in one exact quotient: jw / 12 + 0.99 is
+// (jw + 11.88) / 12, jw * 7 / 360 + 0.99 is (jw * 7 + 356.4) / 360.
 i64 anteil2(i64 jw, int lzz) {
-    return lzz == 1 ? jw : (anteil(jw, lzz) + 0.99_z).trunc();
+    switch (lzz) {
+    case 1:
+        return jw;
+    case 2:
+        return quotientAb<0>(jw + 11.88_fk, 12).roh();
+    case 3:
+        return quotientAb<0>(jw * 7 + 356.4_fk, 360).roh();
+    default:
+        return quotientAb<0>(jw + 356.4_fk, 360).roh();
+    }
 }
 
-Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r) {
-    const Zahl VSPO = r.zwischenwerteAufCent ? pap::abCent(basis * 0.2_z) : basis * 0.2_z;
+Festkomma<3> altePauschale(Festkomma<2> basis, i64 kztab, int krv, const AltePauschale& r) {
+    Festkomma<3> VSPO = basis * 0.2_fk;
+    if (r.zwischenwerteAufCent) VSPO = pap::abCent(VSPO);
     const i64 VSPMAX1 = r.VSPMAX1 * kztab, VSPMAX2 = r.VSPMAX2 * kztab;
     const i64 VSPKURZ = r.VSPKURZ * kztab;
     if (krv == 1) {
-        Zahl VSP = VSPKURZ;
+        Festkomma<3> VSP = VSPKURZ;
         if (VSPO <= VSPKURZ) {
             switch (r.kurz) {
             case AltePauschale::Kurz::genau:
@@ -65,7 +68,7 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
                 VSP = VSPO.trunc();
                 break;
             case AltePauschale::Kurz::aufrunden:
-                VSP = (VSPO + 0.99_z).trunc();
+                VSP = plus99Euro(VSPO);
                 break;
             case AltePauschale::Kurz::aufCent:
                 VSP = pap::aufCent(VSPO);
@@ -77,58 +80,47 @@ Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r
         if (r.schluss == AltePauschale::Schluss::stufe) return abrundenAuf(VSP.trunc(), r.stufe);
         return VSP;
     }
-    Zahl VSPVOR = Zahl(r.VSPVOR * kztab) - basis * 0.16_z;
+    Festkomma<4> VSPVOR = r.VSPVOR * kztab - basis * 0.16_fk;
     if (r.zwischenwerteAufCent) VSPVOR = pap::abCent(VSPVOR);
     if (VSPVOR < 0) VSPVOR = 0;
-    Zahl VSP;
+    Festkomma<4> VSP;
     if (VSPO <= VSPVOR) {
         VSP = VSPO;
     } else {
         VSP = VSPVOR;
-        Zahl VSPREST = VSPO - VSPVOR;
+        const Festkomma<4> VSPREST = VSPO - VSPVOR;
         if (VSPREST > VSPMAX1) {
             VSP += VSPMAX1;
-            Zahl haelfte = (VSPREST - VSPMAX1) / 2;
-            VSPREST = r.restAufCent ? pap::aufCent(haelfte) : Zahl(AufEuroAufrunden(haelfte));
-            VSP += VSPREST > VSPMAX2 ? Zahl(VSPMAX2) : VSPREST;
+            const Festkomma<5> haelfte = quotientGenau<5>(VSPREST - VSPMAX1, 2);
+            const Festkomma<2> rest =
+                r.restAufCent ? pap::aufCent(haelfte) : Festkomma<2>(plus99Euro(haelfte));
+            VSP += rest > VSPMAX2 ? Festkomma<2>(VSPMAX2) : rest;
         } else {
             VSP += VSPREST;
         }
     }
+    i64 euro = 0;
     switch (r.schluss) {
     case AltePauschale::Schluss::stufe:
-        return abrundenAuf(VSP.trunc(), r.stufe);
+        euro = abrundenAuf(VSP.trunc(), r.stufe);
+        break;
     case AltePauschale::Schluss::abrunden:
-        return VSP.trunc();
+        euro = VSP.trunc();
+        break;
     case AltePauschale::Schluss::aufrunden:
-        return AufEuroAufrunden(VSP);
+        euro = plus99Euro(VSP);
+        break;
     case AltePauschale::Schluss::aufEuro:
-        return pap::aufEuro(VSP);
+        euro = pap::aufEuro(VSP);
+        break;
     }
-    return VSP;
+    return euro;
 }
 
-i64 tarifAb2005(const Zahl& X, const TarifAb2005& tarif) {
-    const Tarif& t = tarif.t;
-    if (X < t.GFB + 1) return 0;
-    if (X < t.B2) {
-        Zahl Y = (X - t.GFB) / 10000;
-        Zahl RW = Y * t.A2 + tarif.zuschlag2;
-        return (RW * Y).trunc();
-    }
-    if (X < t.B3) {
-        Zahl Y = (X - t.S3) / 10000;
-        Zahl RW = (Y * t.A3 + 2397) * Y;
-        return (RW + t.C3).trunc();
-    }
-    if (t.B4 == kOffen || X < t.B4) return (X * 0.42_z - t.D4).trunc();
-    return (X * 0.45_z - t.D5).trunc();
-}
-
-i64 solzJahrCent(i64 jbmg, i64 solzfrei, const Zahl& milderung) {
+i64 solzJahrCent(i64 jbmg, i64 solzfrei, Festkomma<3> milderung) {
     if (jbmg <= solzfrei) return 0;
-    Zahl SOLZJ = Zahl(jbmg) * 5.5_z / 100;
-    Zahl SOLZMIN = Zahl(jbmg - solzfrei) * milderung;
+    Festkomma<3> SOLZJ = pap::mal55(jbmg);
+    const Festkomma<3> SOLZMIN = (jbmg - solzfrei) * milderung;
     if (SOLZJ > SOLZMIN) SOLZJ = SOLZMIN;
     return (SOLZJ * 100).trunc();
 }

@@ -15,9 +15,6 @@ constexpr i64 kOffen = INT64_MAX;
 // v rounded down to a multiple of s; 0 for negative v.
 i64 abrundenAuf(i64 v, i64 s);
 
-// Truncated to three decimals, as the tariffs up to 2004 do with RW.
-Zahl dreiStellen(const Zahl& rw);
-
 // Annual whole euros (Mark) from an amount of the pay period in cents
 // (Pfennig), by the conversion formulas of the flowcharts up to 2007:
 // a / 100, (a + 0.67) * 0.12, (a + 0.89) * 3.6 / 7, (a + 0.56) * 3.6, each
@@ -47,7 +44,9 @@ struct AltePauschale {
     // compared and used.
     bool zwischenwerteAufCent = false;
 };
-Zahl altePauschale(const Zahl& basis, i64 kztab, int krv, const AltePauschale& r);
+// The lump sum for the base (euros with cents); whole euros except on the
+// exact reduced path (a fifth of a cent at most: three decimals).
+Festkomma<3> altePauschale(Festkomma<2> basis, i64 kztab, int krv, const AltePauschale& r);
 
 // Tariff of 2005 to 2009 for one tariff unit (not multiplied by KZTAB).
 // t.B4 == kOffen: zone 4 is open (2005, 2006).
@@ -55,24 +54,24 @@ struct TarifAb2005 {
     Tarif t;
     i64 zuschlag2; // constant added in zone 2
 };
-i64 tarifAb2005(const Zahl& X, const TarifAb2005& t);
+template <class N> i64 tarifAb2005(const N& X, const TarifAb2005& t) {
+    return tarifSteuer(X, t.t, t.t.GFB, t.zuschlag2);
+}
 
 // Bounds of the tax-class V/VI steps; W3 == kOffen when there is no third.
 struct Stkl5Grenzen {
     i64 W1, W2, W3;
-    Zahl satz;           // rate above W1 (and between W2 and W3)
-    Zahl satz3 = 0.45_z; // rate above W3
+    Festkomma<3> satz;           // rate above W1 (and between W2 and W3)
+    Festkomma<3> satz3 = 0.45_z; // rate above W3
 };
 
 // UP5_6: twice the difference of the tariff at 1.25 and 0.75 times ZX, at
 // least the minimum rate of ZX.
-// (Outside the template: clang 14 does not evaluate a literal operator there.)
-inline constexpr Zahl kUp5_6Oben = 1.25_z, kUp5_6Unten = 0.75_z;
-template <class TarifFn> i64 up5_6(i64 ZX, const Zahl& mindestsatz, TarifFn tarif) {
-    i64 ST1 = tarif(Zahl(ZX) * kUp5_6Oben);
-    i64 ST2 = tarif(Zahl(ZX) * kUp5_6Unten);
+template <class TarifFn> i64 up5_6(i64 ZX, Festkomma<3> mindestsatz, TarifFn tarif) {
+    i64 ST1 = tarif(ZX * 1.25_fk);
+    i64 ST2 = tarif(ZX * 0.75_fk);
     i64 DIFF = (ST1 - ST2) * 2;
-    i64 MIST = (Zahl(ZX) * mindestsatz).trunc();
+    i64 MIST = (ZX * mindestsatz).trunc();
     return MIST > DIFF ? MIST : DIFF;
 }
 
@@ -81,15 +80,15 @@ template <class Up5_6> i64 mst5_6(i64 ZZX, const Stkl5Grenzen& g, Up5_6 up) {
     if (ZZX > g.W2) {
         i64 ST = up(g.W2);
         if (ZZX > g.W3) {
-            ST = (Zahl(ST) + Zahl(g.W3 - g.W2) * g.satz).trunc();
-            return (Zahl(ST) + Zahl(ZZX - g.W3) * g.satz3).trunc();
+            ST = (ST + (g.W3 - g.W2) * g.satz).trunc();
+            return (ST + (ZZX - g.W3) * g.satz3).trunc();
         }
-        return (Zahl(ST) + Zahl(ZZX - g.W2) * g.satz).trunc();
+        return (ST + (ZZX - g.W2) * g.satz).trunc();
     }
     i64 ST = up(ZZX);
     if (ZZX > g.W1) {
         i64 VERGL = ST;
-        i64 HOCH = (Zahl(up(g.W1)) + Zahl(ZZX - g.W1) * g.satz).trunc();
+        i64 HOCH = (up(g.W1) + (ZZX - g.W1) * g.satz).trunc();
         ST = HOCH < VERGL ? HOCH : VERGL;
     }
     return ST;
@@ -98,6 +97,6 @@ template <class Up5_6> i64 mst5_6(i64 ZZX, const Stkl5Grenzen& g, Up5_6 up) {
 // Solidarity surcharge of one year: 5.5 % of jbmg, at most the mitigation
 // share of the excess over the exemption limit; in whole cents (0 up to the
 // limit). Truncating SOLZJ to cents first, as 2005 to 2009 do, gives the same.
-i64 solzJahrCent(i64 jbmg, i64 solzfrei, const Zahl& milderung);
+i64 solzJahrCent(i64 jbmg, i64 solzfrei, Festkomma<3> milderung);
 
 } // namespace brenvik::alt

@@ -5,43 +5,40 @@
 // amount - unlike AufEuroAufrunden and AufCentAufrunden, which add 0.99 and
 // drop a fraction below a hundredth.
 
-#include "Zahl.h"
+#include "Festkomma.h"
 
 #include <cstdint>
 
 namespace brenvik::pap {
 
-// Whole cents (at most two decimals) already: nothing to round.
-inline bool inCent(const Zahl& x) {
-    return 100 % x.nenner() == 0;
-}
-
 // setScale(2, ROUND_DOWN).
+template <int K> constexpr Festkomma<2> abCent(Festkomma<K> x) {
+    return abschneiden<2>(x);
+}
 inline Zahl abCent(const Zahl& x) {
-    if (inCent(x)) return x;
+    if (100 % x.nenner() == 0) return x; // whole cents already
     return Zahl::dezimal((x * 100).trunc(), 2);
 }
 
 // setScale(2, ROUND_UP).
-inline Zahl aufCent(const Zahl& x) {
-    if (inCent(x)) return x;
-    const Zahl y = x * 100;
-    std::int64_t c = y.trunc();
-    if (!y.ganz()) c += y < 0 ? -1 : 1;
-    return Zahl::dezimal(c, 2);
+template <int K> constexpr Festkomma<2> aufCent(Festkomma<K> x) {
+    return aufrunden<2>(x);
 }
 
 // setScale(0, ROUND_UP).
-inline std::int64_t aufEuro(const Zahl& x) {
-    std::int64_t e = x.trunc();
-    if (!x.ganz()) e += x < 0 ? -1 : 1;
-    return e;
+template <int K> constexpr std::int64_t aufEuro(Festkomma<K> x) {
+    return aufrunden<0>(x).roh();
 }
 
-// setScale(0, ROUND_DOWN) of a whole-cent amount divided by 100, times 100:
-// the flowchart's cut of a tax in cents to whole euros.
-inline std::int64_t ganzeEuroInCent(std::int64_t cent) {
-    return cent / 100 * 100;
+// Trunc(x + 0.99) of the older flowcharts (AufEuroAufrunden): a fraction
+// below a hundredth is dropped.
+template <int K> constexpr std::int64_t plus99Euro(Festkomma<K> x) {
+    return (x + 0.99_fk).trunc();
+}
+
+// The flowchart's 5.5 percent of the solidarity surcharge.
+constexpr Festkomma<3> mal55(std::int64_t v) {
+    return durchZehnHoch<2>(v * 5.5_fk);
 }
 
 } // namespace brenvik::pap

@@ -122,6 +122,16 @@ constexpr std::int64_t mulNenner(std::int64_t a, std::int64_t b) {
 constexpr i128 div(i128 n, std::int64_t d) {
     return passtIn64(n) ? i128(std::int64_t(n) / d) : n / d;
 }
+// n / 10^k toward zero for 0 < k <= 18: one case per power, so that the
+// compiler divides by a constant (a multiplication) instead of a division.
+template <int K = 1> constexpr std::int64_t durchZehnHoch(std::int64_t n, int k) {
+    if constexpr (K > kMaxStellen) {
+        return n;
+    } else {
+        if (k == K) return n / kZehner[K];
+        return durchZehnHoch<K + 1>(n, k);
+    }
+}
 
 } // namespace zahl_detail
 
@@ -169,10 +179,14 @@ public:
     // The value is zaehler() / nenner(); the fraction need not be reduced.
     constexpr i128 zaehler() const { return n_; }
     constexpr std::int64_t nenner() const { return d_; }
+    // Decimals of a decimal (denominator 10^k), -1 for any other fraction.
+    constexpr int dezimalstellen() const { return k_; }
     constexpr bool ganz() const { return d_ == 1 || zahl_detail::absMod(n_, d_) == 0; }
 
     // Truncation toward zero.
     constexpr std::int64_t trunc() const {
+        if (k_ >= 0 && zahl_detail::passtIn64(n_))
+            return k_ == 0 ? std::int64_t(n_) : zahl_detail::durchZehnHoch(std::int64_t(n_), k_);
         i128 q = d_ == 1 ? n_ : zahl_detail::div(n_, d_);
         if (!zahl_detail::passtIn64(q)) zahl_detail::ueberlauf("Ganzzahl zu gross");
         return std::int64_t(q);
@@ -180,6 +194,14 @@ public:
     // Nearest integer, ties to even.
     constexpr std::int64_t round() const {
         if (d_ == 1) return trunc();
+        if (zahl_detail::passtIn64(n_)) {
+            const std::int64_t n = std::int64_t(n_);
+            std::int64_t q = k_ > 0 ? zahl_detail::durchZehnHoch(n, k_) : n / d_;
+            const std::uint64_t r2 = std::uint64_t(n < 0 ? q * d_ - n : n - q * d_) * 2;
+            if (r2 > std::uint64_t(d_) || (r2 == std::uint64_t(d_) && q % 2 != 0))
+                q += n < 0 ? -1 : 1;
+            return q;
+        }
         i128 q = n_ / d_, r = n_ % d_;  // r has the sign of n_
         i128 r2 = (r < 0 ? -r : r) * 2; // < 2^64, no overflow
         if (r2 > d_ || (r2 == d_ && (q % 2 != 0))) q += n_ < 0 ? -1 : 1;

@@ -1,13 +1,19 @@
 #include "KUGAbrg.h"
 
+#include "BerichtsAusgabe.h"
 #include "FrKUGBer.h"
+#include "Global_Var.h"
+#include "Hilfe.h"
+#include "ImageForm.h"
 #include "KPanel.h"
+#include "KTools_PDF.h"
 #include "KUGabrechnung.h"
+#include "TastenZuordnung.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QStyle>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,37 +39,41 @@ QToolButton* knopf(QAction* a, const char* name, QWidget* parent) {
 }
 } // namespace
 
-TKUGabrechnung::TKUGabrechnung(QWidget* parent) : QDialog(parent) {
+TKUGabrechnung::TKUGabrechnung(QWidget* parent) : TcsEZForm(parent) {
     setObjectName(QStringLiteral("KUGabrechnung"));
     setWindowTitle(kTitel);
     // The window sets no help context of its own.
-    setProperty("helpContext", 0);
+    setHelpContext(0);
+    const bool morvana = TGlobalData::IsInstance() && TGlobalData::Instance().MorvanaVersion();
 
-    acSchliessen = new QAction(QStringLiteral("Esc"), this);
+    acSchliessen = new QAction(Symbolbild(symBeenden), QStringLiteral("Esc"), this);
     acSchliessen->setObjectName(QStringLiteral("acSchliessen"));
     acSchliessen->setToolTip(QStringLiteral("Schliessen"));
     acSchliessen->setShortcut(Qt::Key_Escape);
-    acSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(acSchliessen, &QAction::triggered, this, &QDialog::reject);
-    acHilfe = new QAction(QStringLiteral("   F1   "), this);
+    acHilfe = new QAction(Symbolbild(symHilfe), QStringLiteral("   F1   "), this);
     acHilfe->setObjectName(QStringLiteral("acHilfe"));
     acHilfe->setToolTip(QStringLiteral("Hilfe"));
     acHilfe->setShortcut(Qt::Key_F1);
-    acHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // Printing and PDF come with the print services of the form base.
-    acDrucken = new QAction(QStringLiteral("Drucken"), this);
-    acDrucken->setObjectName(QStringLiteral("acDrucken"));
-    acDrucken->setShortcut(Qt::Key_F8);
-    acDrucken->setEnabled(false);
-    acPDF = new QAction(QStringLiteral("PDF"), this);
-    acPDF->setObjectName(QStringLiteral("acPDF"));
-    acPDF->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    acPDF->setVisible(false);
-    acPDFAnzeigen = new QAction(QStringLiteral("Liste der PDF-Dokumente anzeigen"), this);
-    acPDFAnzeigen->setObjectName(QStringLiteral("acPDFAnzeigen"));
-    acPDFAnzeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acPDFAnzeigen->setVisible(false);
-    addActions({acSchliessen, acHilfe, acDrucken, acPDF, acPDFAnzeigen});
+    connect(acHilfe, &QAction::triggered, this, [this] { HilfeAnzeigen(HelpContext(), this); });
+    addActions({acSchliessen, acHilfe});
+
+    BerichtsQuelle quelle;
+    quelle.jobTitel = kTitel;
+    quelle.druckenHinweis = QStringLiteral("Lohnabrechnung drucken");
+    quelle.pdfHinweis = QStringLiteral("Ausgabe der Lohnabrechnung in ein PDF-Dokument");
+    quelle.nachVorne = false;
+    quelle.berichtAufbauen = [this] { FrameKUGabrechnung1->Berechnung_als_RTF(); };
+    quelle.dokument = [this] { return FrameKUGabrechnung1->RichEdit1->document(); };
+    quelle.pdfDateiname = [this] {
+        return QString::fromStdString(FrameKUGabrechnung1->Logik().pdfDateiname());
+    };
+    Ausgabe = new TBerichtsAusgabe(this, quelle);
+    acDrucken = Ausgabe->acDrucken;
+    acPDF = Ausgabe->acPDF;
+    acPDFAnzeigen = Ausgabe->acPDFAnzeigen;
+    acDrucken->setIcon(Symbolbild(symDrucken));
+    acPDF->setIcon(Symbolbild(morvana ? symPDFPartner : symPDF));
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -94,10 +104,18 @@ TKUGabrechnung::TKUGabrechnung(QWidget* parent) : QDialog(parent) {
     FrameKUGabrechnung1 = new TFrameKUGabrechnung(this);
     v->addWidget(FrameKUGabrechnung1, 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Its creation steps: the form base, the shortcuts from "Tasten.Ini" and
+    // the PDF action where the driver is installed; the fields keep their
+    // colour (no EditFarbe).
+    FormBasisErstellen();
+    ShortCut_2_Action(this);
+    acPDF->setVisible(PDF_BibliothekVorhanden());
+    pdf->setVisible(acPDF->isVisible());
 }
 
 void TKUGabrechnung::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    TcsEZForm::showEvent(e);
     if (!betreten_) {
         betreten_ = true;
         FrameKUGabrechnung1->FrameEnter();

@@ -2,7 +2,8 @@
 // The modal short-time allowance window: tool strip, heading strip and the
 // frame.
 
-#include <QDialog>
+#include "CSEZForm.h"
+
 #include <QIcon>
 
 class QAction;
@@ -10,10 +11,12 @@ class QToolButton;
 
 namespace brenvik {
 
+class TBerichtsAusgabe;
 class TFrameKUGabrechnung;
 class TKPanel;
 
-class TKUGabrechnung : public QDialog {
+// Built on the form base alone, without the toolbar form.
+class TKUGabrechnung : public TcsEZForm {
     Q_OBJECT
 public:
     explicit TKUGabrechnung(QWidget* parent = nullptr);
@@ -26,6 +29,7 @@ public:
     QAction* acDrucken;
     QAction* acPDF;
     QAction* acPDFAnzeigen;
+    TBerichtsAusgabe* Ausgabe;
 
 protected:
     void showEvent(QShowEvent* e) override;

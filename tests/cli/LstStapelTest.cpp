@@ -4,12 +4,13 @@
 #include "JsonZeile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 using namespace brenvik;
 using namespace brenvik::cli;
@@ -52,10 +53,9 @@ bool enthaelt(std::string_view s, std::string_view teil) {
 // A program of its own for one line: the case as it runs when the program
 // has just started.
 std::string frischesProgramm(const std::string& zeile) {
-    // One name per process: other runs of this test (other build folders,
-    // other checkouts) use the same temporary folder at the same time.
+    // One file per process: other test runs may use the same temporary folder.
     const std::string datei =
-        testing::TempDir() + "brenvik-lst-zeile-" + std::to_string(::getpid()) + ".jsonl";
+        testing::TempDir() + "brenvik-lst-zeile-" + std::to_string(getpid()) + ".jsonl";
     std::ofstream(datei, std::ios::binary) << zeile << "\n";
     const std::string befehl = std::string("'") + BRENVIK_CLI + "' lst --batch < '" + datei + "'";
     std::string aus;

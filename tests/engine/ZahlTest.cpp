@@ -37,6 +37,23 @@ TEST(Zahl, TruncTowardZeroAndRoundTiesToEven) {
     }
 }
 
+// Every number of decimals takes its own constant division: each against
+// the plain quotient.
+TEST(Zahl, TruncAndRoundAtEveryNumberOfDecimals) {
+    for (int k = 0; k <= 18; ++k)
+        for (std::int64_t n : {std::int64_t(0), std::int64_t(5), std::int64_t(-5), std::int64_t(15),
+                               std::int64_t(25), std::int64_t(-25), std::int64_t(123456789),
+                               std::int64_t(-987654321987), INT64_MAX, INT64_MIN + 1}) {
+            const Zahl x = Zahl::dezimal(n, k);
+            const std::int64_t p = zahl_detail::kZehner[k];
+            const std::int64_t q = n / p, r = n % p;
+            const std::uint64_t r2 = std::uint64_t(r < 0 ? -r : r) * 2;
+            const bool auf = r2 > std::uint64_t(p) || (r2 == std::uint64_t(p) && q % 2 != 0);
+            EXPECT_EQ(x.trunc(), q) << n << "e-" << k;
+            EXPECT_EQ(x.round(), auf ? q + (n < 0 ? -1 : 1) : q) << n << "e-" << k;
+        }
+}
+
 TEST(Zahl, ComparesExactly) {
     EXPECT_LT(Zahl(1) / 3, 0.3334_z);
     EXPECT_GT(Zahl(1) / 3, 0.3333_z);
