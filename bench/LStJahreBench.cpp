@@ -26,7 +26,7 @@ std::vector<LohnVar> faelle(int jahr, int monat) {
         lv.STKL = byte(1 + i % 6);
         Cent betrag = Cent(80000 + (i * 7919) % 1200000);
         lv.RE4 = lv.LZZ == 2 ? betrag : betrag * 12;
-        lv.KVZ = 1.7_z;
+        lv.KVZ = jahr >= 2026 ? 2.9_z : jahr == 2025 ? 2.5_z : 1.7_z;
         lv.ZKF = Zahl(i % 3) / 2;
         lv.R = byte(i % 4 == 1);
         lv.PVZ = byte(i % 5 == 0);

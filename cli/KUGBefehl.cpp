@@ -3,6 +3,7 @@
 
 #include "Befehle.h"
 #include "JsonZeile.h"
+#include "PdfAusgabe.h"
 
 #include "KUGJahre.h"
 #include "KUGabrechnung.h"
@@ -15,7 +16,7 @@ namespace brenvik::cli {
 
 namespace {
 
-const char* kKUGHilfe = R"HILFE(brenvik-cli kug [--format json|text] NAME=TEXT ...
+const char* kKUGHilfe = R"HILFE(brenvik-cli kug [--format json|text] [--pdf FILE] NAME=TEXT ...
 
 Computes the short-time allowance (KUG) of one month of 2009 or 2010 as the
 KUG screen does: the allowance from the allowance table, the payroll with the
@@ -23,6 +24,9 @@ regular and with the reduced wage, and the effect on the annual wage tax.
   --format json  every result caption, the visibility of the panels and the
                  state of every input (default)
   --format text  the printable report, one line each, columns split by tabs
+  --pdf FILE     also write the printable report as a PDF file, as the
+                 window's PDF output does (exit code 1, and no file, when it
+                 cannot be written)
 
 Each run starts as a freshly opened window (year 2010, current month); the
 inputs are then entered in the order given, each as a user enters the field,
@@ -84,8 +88,11 @@ bool spinwertGueltig(KUGEin e, const std::string& text, std::string& fehler) {
 
 } // namespace
 
-int kugBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int kugBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
               std::ostream& err) {
+    std::vector<std::string> args = argumente;
+    std::optional<std::string> pdf;
+    if (!pdfOption(args, pdf, "brenvik-cli kug: ", err)) return 2;
     bool text = false;
     std::vector<std::pair<std::string, std::string>> eingaben;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -148,6 +155,7 @@ int kugBefehl(const std::vector<std::string>& args, std::istream&, std::ostream&
         err << "brenvik-cli kug: " << wer << ": " << k.abgelehnt() << "\n";
         return 1;
     }
+    if (!pdfSchreiben(k.bericht(), pdf, "KUG-Abrechnung", "brenvik-cli kug: ", err)) return 1;
     if (text)
         out << BerichtAlsText(k.bericht());
     else

@@ -3,9 +3,10 @@
 
 #include "Befehle.h"
 
-#include "Jahresauswahl.h"
+#include "Hilfetext.h"
 #include "Lohn_Var.h"
 #include "Lohnabrechnung.h"
+#include "PdfAusgabe.h"
 
 #include <ostream>
 #include <utility>
@@ -14,7 +15,8 @@ namespace brenvik::cli {
 
 namespace {
 
-const char* kLohnHilfe = R"HILFE(brenvik-cli lohn [--modus 1|2|3] [--format json|text] NAME=TEXT ...
+const char* kLohnHilfe =
+    R"HILFE(brenvik-cli lohn [--modus 1|2|3] [--format json|text] [--pdf FILE] NAME=TEXT ...
 
 Computes one monthly payroll statement as the payroll screen does.
   --modus 1   gross to net (default)
@@ -23,6 +25,9 @@ Computes one monthly payroll statement as the payroll screen does.
   --format json  every result caption, the visibility of conditional lines
                  and the notes (default)
   --format text  the printable statement, one line each, columns split by tabs
+  --pdf FILE     also write the printable statement as a PDF file, as the
+                 window's PDF output does (exit code 1, and no file, when it
+                 cannot be written)
 
 Inputs are the screen's component names with the text a user would type or
 choose; unset inputs keep the screen's start values (current year and month).
@@ -126,19 +131,18 @@ void alsJson(const Lohnabrechnung& l, const std::vector<std::string>& meldungen,
 
 } // namespace
 
-int lohnBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int lohnBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
                std::ostream& err) {
+    std::vector<std::string> args = argumente;
+    std::optional<std::string> pdf;
+    if (!pdfOption(args, pdf, "brenvik-cli lohn: ", err)) return 2;
     int modus = 1;
     bool text = false;
     std::vector<std::pair<std::string, std::string>> eingaben;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
-            std::string hilfe = kLohnHilfe;
-            for (auto [platz, jahr] : {std::pair{"{von}", erstesJahr()}, {"{bis}", letztesJahr()}})
-                hilfe.replace(hilfe.find(platz), std::string_view(platz).size(),
-                              std::to_string(jahr));
-            out << hilfe;
+            out << mitJahren(kLohnHilfe);
             return 0;
         }
         if (a == "--modus" || a == "--format") {
@@ -195,6 +199,7 @@ int lohnBefehl(const std::vector<std::string>& args, std::istream&, std::ostream
             err << "brenvik-cli lohn: input '" << a->eingabe << "' refused: " << a->text << "\n";
         return 1;
     }
+    if (!pdfSchreiben(l.bericht(), pdf, "Lohnabrechnung", "brenvik-cli lohn: ", err)) return 1;
     if (text) {
         out << BerichtAlsText(l.bericht());
     } else {

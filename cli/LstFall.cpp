@@ -190,6 +190,10 @@ struct LstRechner::Modulplan {
     std::string kopf; // "modul":"NAME"
     std::vector<Ausgabe> ausgaben;
     std::size_t hoechstens = 0; // bytes of the longest possible result
+    // Inputs the module's flowchart does not have, and keys whose range it
+    // narrowed, with their largest value.
+    std::bitset<256> fremd;
+    std::vector<std::pair<std::size_t, long long>> enger;
 };
 
 namespace {
@@ -231,6 +235,12 @@ LstRechner::Modulplan* LstRechner::plan(LStModul* modul) {
         p->ausgaben.push_back(a);
         p->hoechstens += sizeof a.kopf + 20; // a 64-bit number has at most 20 characters
     }
+    for (const FeldInfo& f : lohnVarFelder()) {
+        if (eingabefeld(f.name) != &f) continue;
+        if (!modul->liestEingabe(f.name)) p->fremd.set(feldIndex(&f));
+        const long long hoechster = modul->hoechsterWert(f.name, f.regel.max);
+        if (hoechster < f.regel.max) p->enger.emplace_back(feldIndex(&f), hoechster);
+    }
     plaene_.push_back(std::move(p));
     return plaene_.back().get();
 }
@@ -271,7 +281,8 @@ LstRechner::Modulplan* LstRechner::modulFuer(const LstFall& fall, int& jahr, std
     return p;
 }
 
-bool LstRechner::belegeSatz(const LstFall& fall, int jahr, std::string& fehler) {
+bool LstRechner::belegeSatz(const LstFall& fall, const Modulplan& plan, int jahr,
+                            std::string& fehler) {
     lv_ = leer_;
     lv_.Jahr = jahr;
     lv_.Monat = int(fall.monat);
@@ -290,7 +301,22 @@ bool LstRechner::belegeSatz(const LstFall& fall, int jahr, std::string& fehler) 
             return false;
         }
         gesetzt.set(i);
+        if (plan.fremd.test(i)) {
+            fehler = "Feld " + std::string(name) + " gibt es im Ablaufplan von " +
+                     std::string(plan.modul->name()) + " nicht";
+            return false;
+        }
         if (!setzeFeld(lv_, *f, text, fehler)) return false;
+    }
+    for (auto [i, hoechster] : plan.enger) {
+        const FeldInfo& f = lohnVarFelder()[i];
+        if (gesetzt.test(i) && feldWert(lv_, f) > hoechster) {
+            fehler = "Feld " + std::string(f.name) + ": " + std::to_string(feldWert(lv_, f)) +
+                     " liegt ausserhalb von " + std::to_string(f.regel.min) + " bis " +
+                     std::to_string(hoechster) + " (Ablaufplan von " +
+                     std::string(plan.modul->name()) + ")";
+            return false;
+        }
     }
     for (auto [i, name] : {std::pair{kLZZ, "LZZ"}, std::pair{kSTKL, "STKL"}})
         if (!gesetzt.test(i)) {
@@ -309,7 +335,7 @@ bool LstRechner::rechne(const LstFall& fall, std::string& json, std::string& feh
     Modulplan* p = modulFuer(fall, jahr, fehler);
     if (!p) return false;
 
-    if (!belegeSatz(fall, jahr, fehler)) return false;
+    if (!belegeSatz(fall, *p, jahr, fehler)) return false;
 
     try {
         // As in the payroll dispatch, tax class 0 means no wage-tax run.

@@ -25,7 +25,7 @@ struct FeldEingabe {
 
 // Views into the caller's texts; valid while the case is computed.
 struct LstFall {
-    std::optional<long long> jahr; // none: the year of the module name, else 2024
+    std::optional<long long> jahr; // none: the year of the module name, else the last year
     long long monat = 0;
     std::string_view modul; // empty: the payroll dispatch decides
     std::vector<FeldEingabe> felder;
@@ -59,7 +59,8 @@ private:
     Modulplan* plan(LStModul* modul);
     [[gnu::noinline]] Modulplan* modulFuer(const LstFall& fall, int& jahr, std::string& fehler);
     // A fresh record with the case's inputs.
-    [[gnu::noinline]] bool belegeSatz(const LstFall& fall, int jahr, std::string& fehler);
+    [[gnu::noinline]] bool belegeSatz(const LstFall& fall, const Modulplan& plan, int jahr,
+                                      std::string& fehler);
     [[gnu::noinline]] void schreibeErgebnis(const Modulplan& plan, std::string& json) const;
 
     std::vector<std::unique_ptr<Modulplan>> plaene_;

@@ -3,6 +3,7 @@
 
 #include "Befehle.h"
 #include "JsonZeile.h"
+#include "PdfAusgabe.h"
 
 #include "LohnEingaben.h"
 #include "Lohn_Var.h"
@@ -15,12 +16,16 @@ namespace brenvik::cli {
 
 namespace {
 
-const char* kMiniJobHilfe = R"HILFE(brenvik-cli minijob [--format json|text] NAME=TEXT ...
+const char* kMiniJobHilfe =
+    R"HILFE(brenvik-cli minijob [--format json|text] [--pdf FILE] NAME=TEXT ...
 
 Computes a mini-job's monthly statement as the mini-job screen does.
   --format json  every caption, the visibility of each line, the state of
                  every input and the messages (default)
   --format text  the printable statement, one line each, columns split by tabs
+  --pdf FILE     also write the printable statement as a PDF file, as the
+                 window's PDF output does (exit code 1, and no file, when it
+                 cannot be written)
 
 Inputs are the screen's component names with the text a user types or
 chooses, applied in the order given; each invocation starts as a freshly
@@ -84,8 +89,11 @@ void alsJson(const MiniJobRechner& r, const std::vector<std::string>& meldungen,
 
 } // namespace
 
-int miniJobBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int miniJobBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
                   std::ostream& err) {
+    std::vector<std::string> args = argumente;
+    std::optional<std::string> pdf;
+    if (!pdfOption(args, pdf, "brenvik-cli minijob: ", err)) return 2;
     bool text = false;
     std::vector<std::pair<std::string, std::string>> eingaben;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -124,6 +132,9 @@ int miniJobBefehl(const std::vector<std::string>& args, std::istream&, std::ostr
             return 1;
         }
     }
+    if (r.ablehnung().empty() &&
+        !pdfSchreiben(r.bericht(), pdf, "Mini-Jobs", "brenvik-cli minijob: ", err))
+        return 1;
     if (text)
         out << BerichtAlsText(r.bericht());
     else

@@ -3,6 +3,7 @@
 
 #include "Befehle.h"
 #include "JsonZeile.h"
+#include "PdfAusgabe.h"
 
 #include "Jahresauswahl.h"
 #include "LohnEingaben.h"
@@ -17,7 +18,8 @@ namespace brenvik::cli {
 
 namespace {
 
-const char* kHilfeKopf = R"HILFE(brenvik-cli steuerklassen [--format json|text] NAME=TEXT ...
+const char* kHilfeKopf =
+    R"HILFE(brenvik-cli steuerklassen [--format json|text] [--pdf FILE] NAME=TEXT ...
 
 Compares the tax-class combinations of a married couple as the tax-class
 choice window does: the monthly wage tax of applicant (1) and spouse (2) in
@@ -25,6 +27,9 @@ classes 3/5, 4/4, 5/3 and, from 2010, 4/4 with the factor procedure.
   --format json  every result caption, the visibility of each line, the
                  messages, the factor and the input texts (default)
   --format text  the printable report, one line each, columns split by tabs
+  --pdf FILE     also write the printable report as a PDF file, as the
+                 window's PDF output does (exit code 1, and no file, when it
+                 cannot be written)
 
 Each invocation starts as a freshly opened window (current year, start
 values); the inputs are typed in the given order, each field then left as
@@ -163,8 +168,11 @@ void alsJson(const Steuerklassenwahl& s, std::ostream& out) {
 
 } // namespace
 
-int steuerklassenBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+int steuerklassenBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
                         std::ostream& err) {
+    std::vector<std::string> args = argumente;
+    std::optional<std::string> pdf;
+    if (!pdfOption(args, pdf, "brenvik-cli steuerklassen: ", err)) return 2;
     const std::string kopf = "brenvik-cli steuerklassen: ";
     bool text = false;
     std::vector<std::pair<StklEin, std::string>> eingaben;
@@ -217,6 +225,8 @@ int steuerklassenBefehl(const std::vector<std::string>& args, std::istream&, std
         err << kopf << info(a->feld).name << ": " << a->meldung << "\n";
         return 1;
     }
+    if (!pdfSchreiben(s.bericht(), pdf, "Steuerklassenwahl", "brenvik-cli steuerklassen: ", err))
+        return 1;
     if (text)
         out << BerichtAlsText(s.bericht());
     else

@@ -12,6 +12,9 @@ const char* kHilfe = R"(brenvik-cli: German payroll calculations from the comman
   brenvik-cli steuerklassen [--format json|text] NAME=TEXT ...
   brenvik-cli kug [--format json|text] NAME=TEXT ...
 
+  --pdf FILE writes the printable report of lohn, lst, minijob, steuerklassen
+  and kug as a PDF file, as the window's PDF output does.
+
   brenvik-cli lst --help            details of the wage-tax command
   brenvik-cli lohn --help           details of the payroll command
   brenvik-cli minijob --help        details of the mini-job command

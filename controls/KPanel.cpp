@@ -193,7 +193,10 @@ void TKPanel::linie(int oben) {
     _Bevel->show();
     _Bevel->lower();
     labelAuto(10, 4);
+    // Translucency also switched off the background; the label must hide
+    // the line behind its text.
     _Label->setAttribute(Qt::WA_TranslucentBackground, false);
+    _Label->setAttribute(Qt::WA_NoSystemBackground, false);
     _Label->setAutoFillBackground(true);
     _Label->show();
     _Label->raise();

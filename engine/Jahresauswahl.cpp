@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace brenvik {
 
@@ -15,26 +16,27 @@ int modulJahr(const LStModul* m) {
     std::string_view n = m->name();
     return 2000 + (n[6] - '0') * 10 + (n[7] - '0');
 }
+
+// The first and the last year of the modules, found once.
+std::pair<int, int> jahresbereich() {
+    static const std::pair<int, int> bereich = [] {
+        std::pair<int, int> b{9999, 0};
+        for (const LStModul* m : alleModule()) {
+            b.first = std::min(b.first, modulJahr(m));
+            b.second = std::max(b.second, modulJahr(m));
+        }
+        return b;
+    }();
+    return bereich;
+}
 } // namespace
 
 int erstesJahr() {
-    static const int erstes = [] {
-        int j = 9999;
-        for (const LStModul* m : alleModule())
-            j = std::min(j, modulJahr(m));
-        return j;
-    }();
-    return erstes;
+    return jahresbereich().first;
 }
 
 int letztesJahr() {
-    static const int letztes = [] {
-        int j = 0;
-        for (const LStModul* m : alleModule())
-            j = std::max(j, modulJahr(m));
-        return j;
-    }();
-    return letztes;
+    return jahresbereich().second;
 }
 
 namespace {
@@ -58,17 +60,19 @@ const Modultabelle& modultabelle() {
 } // namespace
 
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
-    int von = 2000, bis = 2024;
+    int von = erstesJahr(), bis = letztesJahr();
     if (rechner == Rechner::Lohnsteuer) von = 2003;
     if (rechner == Rechner::Kurzarbeit) von = 2009, bis = 2010;
     if (jahr < von || jahr > bis) return nullptr;
 
+    // A year whose allowances rose retroactively (2015, 2024) has a December
+    // module that settles the year: the payroll of December and the
+    // wage-tax calculator run it.
     const std::size_t j = std::size_t(jahr % 100);
-    if (jahr == 2015) {
-        bool dezember =
-            rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
-        if (dezember) return modultabelle().dezember[j];
-    }
+    const bool dezember =
+        rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
+    if (dezember)
+        if (LStModul* m = modultabelle().dezember[j]) return m;
     return modultabelle().jahr[j];
 }
 
@@ -86,7 +90,7 @@ bool dmJahr(int jahr) {
 void LohnabrechnungRechnen(LohnVar& lv, int jahr, int modus) {
     steuerAusgabenNull(lv);
     lv.Waehrung = " \u20AC";
-    if (jahr < 2000 || jahr > 2024) return;
+    if (jahr < erstesJahr() || jahr > letztesJahr()) return;
     if (lv.STKL != 0)
         if (LStModul* m = lohnsteuerModul(Rechner::Lohnabrechnung, jahr, lv.Monat))
             m->Lohnsteuer(lv);

@@ -19,9 +19,9 @@ LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat);
 // Payroll run: clears the nine tax outputs, sets Waehrung, runs the wage tax
 // when STKL is not 0 and then the year's social insurance in mode `modus`.
 void LohnabrechnungRechnen(LohnVar& lv, int jahr, int modus);
-// Wage-tax calculator run (2003 to 2024; no social insurance).
+// Wage-tax calculator run (from 2003; no social insurance).
 void LohnsteuerRechnen(LohnVar& lv, int jahr);
-// Tax-class choice run (2000 to 2024; no social insurance).
+// Tax-class choice run (every year; no social insurance).
 void SteuerklassenwahlRechnen(LohnVar& lv, int jahr);
 
 } // namespace brenvik

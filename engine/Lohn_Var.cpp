@@ -1,5 +1,8 @@
 #include "Lohn_Var.h"
 
+#include "sv/SVParameter.h"
+
+#include <algorithm>
 #include <string>
 
 namespace brenvik {
@@ -15,7 +18,7 @@ void LohnVarReset(LohnVar& lv) {
     lv.STERBE = lv.ZMVB = lv.LZZFREIB = lv.LZZHINZU = 0;
     lv.PV32b = 0;
     lv.af = 0;
-    lv.PKPV = 0;
+    lv.PKPV = lv.PKPVAGZ = 0;
     lv.PVS = lv.PVZ = 0;
     lv.HINZUR_EUR = lv.RE4_EUR = lv.VBEZ_EUR = lv.WFUNDF_EUR = 0;
     lv.F = 1;
@@ -117,7 +120,9 @@ Zahl GrenzeMinijob(int monat, int jahr) {
     if (jahr <= 2012) return 400;
     if (jahr <= 2021 || (jahr == 2022 && monat <= 9)) return 450;
     if (jahr <= 2023) return 12 * 130 / Zahl(3);
-    if (jahr <= 2099) return AufEuroAufrunden(12.41_z * 130 / 3);
+    // the minimum wage of the year; a year beyond the table keeps the last
+    if (jahr <= 2099)
+        return AufEuroAufrunden(sv::svJahr(std::min(jahr, sv::kSVJahrBis)).mindestlohn * 130 / 3);
     return 0;
 }
 

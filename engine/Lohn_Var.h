@@ -100,6 +100,11 @@ constexpr FeldRegel kSonst{INT32_MIN, INT32_MAX};
     /* Inputs added later to the flowchart interface */                                            \
     X(Cent, MBV, Eingabe, kCent)                                                                   \
     X(std::int32_t, PVA, Eingabe, (FeldRegel{0, 4}))                                               \
+    /* ALV: 1 = not insured in the unemployment insurance (flowchart, 2026 on) */                  \
+    X(byte, ALV, Eingabe, kFlag)                                                                   \
+    /* PKPVAGZ: employer's monthly subsidy to a private health and care insurance, */              \
+    /* cents (flowchart, 2026 on; replaces PKV 2) */                                               \
+    X(Cent, PKPVAGZ, Eingabe, kCent)                                                               \
     /* Social insurance and calculators */                                                         \
     X(Cent, PV_EZ_Differenz, Sonstige, kSonst)                                                     \
     X(std::int32_t, PV_Kinder, Sonstige, kSonst)                                                   \

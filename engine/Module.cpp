@@ -6,7 +6,8 @@ std::span<LStModul* const> alleModule() {
     static const std::vector<LStModul*> module = [] {
         std::vector<LStModul*> alle = module2000bis2009();
         for (LStModul* m : module2010bis2023()) alle.push_back(m);
-        alle.push_back(&LStPap24());
+        for (LStModul* m : moduleAb2024())
+            alle.push_back(m);
         return alle;
     }();
     return module;

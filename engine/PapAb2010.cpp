@@ -29,7 +29,7 @@ PapAb2010::PapAb2010(const PapJahr& p)
     : p_(p), tarif_(p.tarif), efa_(p.EFA), kinderfreibetrag_(p.kinderfreibetrag) {
     for (std::string_view f :
          {"BK", "BKS", "BKV", "LSTLZZ", "SOLZLZZ", "SOLZS", "SOLZV", "LST_SONST", "STV"})
-        ausgaben_.push_back(f);
+        if (p.mehrjaehrig || (f != "BKV" && f != "SOLZV" && f != "STV")) ausgaben_.push_back(f);
     if (p.vkv) {
         ausgaben_.push_back("VKVLZZ");
         ausgaben_.push_back("VKVSONST");
@@ -37,6 +37,16 @@ PapAb2010::PapAb2010(const PapJahr& p)
     if (p.freibetragsAusgaben)
         for (std::string_view f : {"VFRB", "VFRBS1", "VFRBS2", "WVFRB", "WVFRBO", "WVFRBM"})
             ausgaben_.push_back(f);
+}
+
+bool PapAb2010::liestEingabe(std::string_view name) const {
+    if (!p_.mehrjaehrig && (name == "VMT" || name == "VKAPA" || name == "ENTSCH")) return false;
+    return LStModul::liestEingabe(name);
+}
+
+std::int64_t PapAb2010::hoechsterWert(std::string_view name, std::int64_t feldMax) const {
+    if (p_.krvEinheitlich && name == "KRV") return 1;
+    return feldMax;
 }
 
 void PapAb2010::Lohnsteuer(LohnVar& lv) {
@@ -47,15 +57,19 @@ void PapAb2010::Lohnsteuer(LohnVar& lv) {
 }
 
 void PapAb2010::ablauf() {
+    jahresarbeitslohn();
+    MBERECH();
+    MSONST();
+    if (p_.mehrjaehrig) MVMT();
+}
+
+void PapAb2010::jahresarbeitslohn() {
     MPARA();
     MRE4JL();
     VBEZBSO = 0;
     KENNVMT = 0;
     MRE4();
     MRE4ABZ();
-    MBERECH();
-    MSONST();
-    MVMT();
 }
 
 // Results reach the record only at the end, each checked against its field.
@@ -67,9 +81,11 @@ void PapAb2010::ergebnisseSchreiben() {
     lv.LST_SONST = alsCent(LST_SONST, "LST_SONST");
     lv.SOLZS = alsCent(SOLZS, "SOLZS");
     lv.BKS = alsCent(BKS, "BKS");
-    lv.STV = alsCent(STV, "STV");
-    lv.SOLZV = alsCent(SOLZV, "SOLZV");
-    lv.BKV = alsCent(BKV, "BKV");
+    if (p_.mehrjaehrig) {
+        lv.STV = alsCent(STV, "STV");
+        lv.SOLZV = alsCent(SOLZV, "SOLZV");
+        lv.BKV = alsCent(BKV, "BKV");
+    }
     if (p_.vkv) {
         lv.VKVLZZ = alsCent(VKVLZZ, "VKVLZZ");
         lv.VKVSONST = alsCent(VKVSONST, "VKVSONST");
@@ -86,7 +102,7 @@ void PapAb2010::ergebnisseSchreiben() {
 
 void PapAb2010::MPARA() {
     const LohnVar& lv = *lv_;
-    if (lv.KRV < 2) {
+    if (p_.krvEinheitlich ? lv.KRV < 1 : lv.KRV < 2) {
         BBGRV = lv.KRV == 0 ? p_.BBGRV_West : p_.BBGRV_Ost;
         RVSATZAN = p_.RVSATZAN;
         TBSVORV = p_.TBSVORV;
@@ -143,21 +159,24 @@ void PapAb2010::MRE4() {
         FVBZSO = 0;
         FVBSO = 0;
     } else {
-        J = tabellenZeile(lv.VJAHR);
+        const Staffel st = p_.staffel;
+        J = tabellenZeile(lv.VJAHR, st);
         if (lv.LZZ == 1) {
             VBEZB = i64(lv.VBEZM) * lv.ZMVB + lv.VBEZS;
-            HFVB = TAB2(J) / 12 * lv.ZMVB; // twelfths of whole euros in every row
-            FVBZ = quotientAuf<0>(Festkomma<0>(TAB3(J) * lv.ZMVB), 12).roh();
+            // up to 2024 twelfths of whole euros in every row; from 2025
+            // rounded up as the flowchart says
+            HFVB = quotientAuf<0>(Festkomma<0>(TAB2(J, st) * lv.ZMVB), 12).roh();
+            FVBZ = quotientAuf<0>(Festkomma<0>(TAB3(J, st) * lv.ZMVB), 12).roh();
         } else {
             VBEZB = i64(lv.VBEZM) * 12 + lv.VBEZS;
-            HFVB = TAB2(J);
-            FVBZ = TAB3(J);
+            HFVB = TAB2(J, st);
+            FVBZ = TAB3(J, st);
         }
-        FVB = aufCent(durchZehnHoch<2>(TAB1(J) * VBEZB));
+        FVB = aufCent(durchZehnHoch<2>(TAB1(J, st) * VBEZB));
         if (FVB > HFVB) FVB = HFVB;
         if (p_.fvbNurBisZvbezj && FVB > ZVBEZJ) FVB = ZVBEZJ;
-        FVBSO = aufCent(durchZehnHoch<2>(TAB1(J) * VBEZBSO) + FVB);
-        if (FVBSO > TAB2(J)) FVBSO = TAB2(J);
+        FVBSO = aufCent(durchZehnHoch<2>(TAB1(J, st) * VBEZBSO) + FVB);
+        if (FVBSO > TAB2(J, st)) FVBSO = TAB2(J, st);
         HFVBZSO = euroAusCent(VBEZB + VBEZBSO) - FVBSO;
         FVBZSO = FVBZSOBerechnen();
         HFVBZ = euroAusCent(VBEZB) - FVB;
@@ -170,7 +189,7 @@ void PapAb2010::MRE4() {
 i64 PapAb2010::FVBZSOBerechnen() {
     i64 fvbzso = aufEuro(euroAusCent(VBEZBSO) + FVBZ);
     if (fvbzso > HFVBZSO) fvbzso = aufEuro(HFVBZSO);
-    if (fvbzso > TAB3(J)) fvbzso = TAB3(J);
+    if (fvbzso > TAB3(J, p_.staffel)) fvbzso = TAB3(J, p_.staffel);
     return fvbzso;
 }
 
@@ -180,10 +199,10 @@ void PapAb2010::MRE4ALTE() {
         ALTE = 0;
         return;
     }
-    K = tabellenZeile(lv.AJAHR);
+    K = tabellenZeile(lv.AJAHR, p_.staffel);
     BMG = ZRE4J - ZVBEZJ;
-    ALTE = aufEuro(TAB4(K) * BMG);
-    HBALTE = TAB5(K);
+    ALTE = aufEuro(TAB4(K, p_.staffel) * BMG);
+    HBALTE = TAB5(K, p_.staffel);
     if (ALTE > HBALTE) ALTE = HBALTE;
 }
 
@@ -311,7 +330,7 @@ void PapAb2010::MLSTJAHR() {
 
 void PapAb2010::UPEVP() {
     const LohnVar& lv = *lv_;
-    if (lv.KRV > 1) {
+    if (p_.krvEinheitlich ? lv.KRV == 1 : lv.KRV > 1) {
         VSP1 = 0;
     } else {
         if (ZRE4VP > BBGRV) ZRE4VP = BBGRV;
@@ -414,9 +433,11 @@ void PapAb2010::MST5_6() {
 
 void PapAb2010::UP5_6() {
     X = ZX * 1.25_fk;
+    if (p_.up56GanzeEuro) X = abschneiden<0>(X);
     UPTAB();
     ST1 = ST;
     X = ZX * 0.75_fk;
+    if (p_.up56GanzeEuro) X = abschneiden<0>(X);
     UPTAB();
     ST2 = ST;
     DIFF = (ST1 - ST2) * 2;

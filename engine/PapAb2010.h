@@ -1,10 +1,11 @@
 #pragma once
-// The wage-tax flowchart family of 2010 to 2024. One class runs the steps;
-// each year's module is an instance with that year's constants and the
-// switches for the points where its flowchart differs from 2024.
+// The wage-tax flowchart family from 2010. One class runs the steps; each
+// year's module is an instance with that year's constants and the switches
+// for the points where its flowchart differs from 2024.
 
 #include "LStModul.h"
 #include "PapTarif.h"
+#include "Rententabellen.h"
 
 #include <cstdint>
 #include <vector>
@@ -60,6 +61,12 @@ struct PapJahr {
     // calculations take the means of the two halves.
     const PVSaetze* pvZweitesHalbjahr = nullptr;
     const PVSaetze* pvZweitesHalbjahrJahr = nullptr;
+
+    // Points where later flowcharts differ from 2024.
+    bool mehrjaehrig = true;            // VMT, VKAPA, ENTSCH and STV, SOLZV, BKV (up to 2024)
+    bool krvEinheitlich = false;        // 2025 on: KRV 0 insured (one ceiling), 1 not insured
+    Staffel staffel = Staffel::bis2040; // pension tables (to 2058 from 2025)
+    bool up56GanzeEuro = false;         // 2026: UP5_6 cuts 1.25 ZX and 0.75 ZX to euros
 };
 
 // Some working variables of the last run, for tests and diagnostics.
@@ -106,6 +113,8 @@ public:
     std::string_view name() const override { return p_.name; }
     void Lohnsteuer(LohnVar& lv) override;
     std::span<const std::string_view> ausgaben() const override { return ausgaben_; }
+    bool liestEingabe(std::string_view name) const override;
+    std::int64_t hoechsterWert(std::string_view name, std::int64_t feldMax) const override;
     void zuruecksetzen() override {
         static_cast<PapAb2010Arbeitsvariablen&>(*this) = {};
         tarif_ = p_.tarif;
@@ -140,6 +149,8 @@ protected:
 
     // The entry's steps in order; the results reach the record afterwards.
     virtual void ablauf();
+    // The entry's steps before MBERECH: parameters, annual wage, allowances.
+    void jahresarbeitslohn();
     virtual void ergebnisseSchreiben();
 
     // Steps, named as in the flowchart, virtual so that older flowcharts can

@@ -1,5 +1,6 @@
 #include "SVBeitraege.h"
 
+#include "sv/SVParameter.h"
 #include "sv/SVRoutinen.h"
 
 #include <array>
@@ -16,14 +17,15 @@ template <int Jahr> void svBeitraege(LohnVar& lv, int modus) {
 
 template <int... I>
 constexpr std::array<SVRoutine, sizeof...(I)> tabelle(std::integer_sequence<int, I...>) {
-    return {&svBeitraege<2000 + I>...};
+    return {&svBeitraege<sv::kSVJahrVon + I>...};
 }
-constexpr auto kRoutinen = tabelle(std::make_integer_sequence<int, 25>{});
+constexpr auto kRoutinen =
+    tabelle(std::make_integer_sequence<int, sv::kSVJahrBis - sv::kSVJahrVon + 1>{});
 } // namespace
 
 SVRoutine svRoutine(int jahr) {
-    if (jahr < 2000 || jahr > 2024) return nullptr;
-    return kRoutinen[std::size_t(jahr - 2000)];
+    if (jahr < sv::kSVJahrVon || jahr > sv::kSVJahrBis) return nullptr;
+    return kRoutinen[std::size_t(jahr - sv::kSVJahrVon)];
 }
 
 } // namespace brenvik

@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     LabelToBetrag(text);
 
     // Whole cents below 10^15 euros are what captions show.
+    const Zahl grenze = Zahl(1'000'000'000'000'000LL);
+    if (betrag >= grenze || betrag <= -grenze) return 0;
     const Zahl cent = Zahl::bruch((betrag * 100).trunc(), 100);
-    if (cent > Zahl(1'000'000'000'000'000LL) || cent < Zahl(-1'000'000'000'000'000LL)) return 0;
     if (LabelToBetrag(Betragstext(cent)) != cent) std::abort();
     return 0;
 }

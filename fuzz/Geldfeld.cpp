@@ -46,12 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(feld, &verlassen);
-    if (!feld->text().isEmpty()) {
-        Zahl gezeigt;
-        if (!TKBCurrencyEdit::Lies(feld->text().remove(u'.'), gezeigt)) std::abort();
-        // "#,##0.00" rounds to cents.
-        const Zahl cent = Zahl::bruch((feld->Value() * 100).round(), 100);
-        if (gezeigt != cent && (feld->Value() * 200).ganz() == false) return 0;
-    }
+    Zahl gezeigt;
+    if (!feld->text().isEmpty() && !TKBCurrencyEdit::Lies(feld->text().remove(u'.'), gezeigt))
+        std::abort();
     return 0;
 }

@@ -13,7 +13,9 @@
 using namespace brenvik;
 
 namespace {
-QList<QByteArray> zeilen(const QByteArray& b) {
+// The lines after a byte-order mark, which stays at the front.
+QList<QByteArray> zeilen(QByteArray b) {
+    if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
     QList<QByteArray> l = b.split('\n');
     for (QByteArray& z : l)
         if (z.endsWith('\r')) z.chop(1);

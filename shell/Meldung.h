@@ -16,4 +16,13 @@ void MeldungsAusgabeSetzen(MeldungsAusgabe ausgabe);
 void ZeigeMeldung(const QString& text);
 void ZeigeFehlermeldung(const QString& text);
 
+// A question with the buttons Yes and No (Yes is the default); true for Yes.
+// Without a widget application, and without an answer set below, the answer
+// is No.
+bool Frage(const QString& text);
+using FragenAntwort = std::function<bool(const QString& text)>;
+// Answers the questions instead of the user; an empty function brings back
+// the message box.
+void FragenAntwortSetzen(FragenAntwort antwort);
+
 } // namespace brenvik

@@ -1,6 +1,6 @@
 #include "Programmstart.h"
 
-#include "FormBasisOptionen.h"
+#include "CSEZForm.h"
 #include "Global_Var.h"
 #include "ImageForm.h"
 #include "KLogger.h"
@@ -20,7 +20,7 @@ int ProgrammInitialisieren() {
         ProgrammFinalisieren();
         return 1;
     }
-    TFormBasisOptionen::Instance();
+    TcsEZFormOptions::Instance();
     TImageForm::Instance();
     TWertListRegistrieren();
     return 0;
@@ -28,7 +28,7 @@ int ProgrammInitialisieren() {
 
 void ProgrammFinalisieren() {
     TImageForm::ReleaseInstance();
-    TFormBasisOptionen::ReleaseInstance();
+    TcsEZFormOptions::ReleaseInstance();
     try {
         TGlobalData::ReleaseInstance();
     } catch (const std::exception&) {

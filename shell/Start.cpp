@@ -1,5 +1,11 @@
 #include "Start.h"
 
+#include "Global_Var.h"
+#include "Hilfe.h"
+#include "KTools_PDF.h"
+#include "TastenZuordnung.h"
+#include "Jahresauswahl.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,8 +95,9 @@ void zeichneProgrammbild(QPainter& p, const QRect& r) {
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(kAkzent);
-    p.drawText(QRect(r.left() + 46, r.top() + 32, r.width() - 50, 18),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("2000 – 2024"));
+    p.drawText(
+        QRect(r.left() + 46, r.top() + 32, r.width() - 50, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        QString::number(erstesJahr()) + QStringLiteral(" – ") + QString::number(letztesJahr()));
     p.restore();
 }
 
@@ -195,7 +202,11 @@ TStartForm::TStartForm(TStartFensteroeffner oeffner, QWidget* parent)
     baueAktionen();
     baueMenue();
     baueFlaeche();
-    Titel->setText(QStringLiteral("Brenvik 2000-2024"));
+    Titel->setText(QStringLiteral("Brenvik %1-%2").arg(erstesJahr()).arg(letztesJahr()));
+    ShortCut_2_Action(this);
+    PDF_Pfad_belegen(0);
+    // The help here is HTML: its start page takes the help file's place.
+    if (TGlobalData::IsInstance()) TGlobalData::Instance().SetHelpFile(QStringLiteral("Brenvik.html"));
 }
 
 QAction* TStartForm::aktion(const QString& name, const QString& kategorie, const QString& text,
@@ -256,8 +267,8 @@ void TStartForm::baueAktionen() {
 
     for (QAction* a : {acSchliessen, acClose, acOK})
         connect(a, &QAction::triggered, this, &QWidget::close);
-    // No help file is installed with this build; the key does nothing.
-    connect(acHilfe, &QAction::triggered, this, [] {});
+    // The main window has no help context: its help is the start page.
+    connect(acHilfe, &QAction::triggered, this, [] { HilfeStartseiteAnzeigen(); });
     for (QAction* a : {acBrutto, acNetto, acNiedrig})
         connect(a, &QAction::triggered, this, [this, a] { acBruttoExecute(a); });
     auto oeffne = [this](const std::function<void(const QString&, const QIcon&)>& f) {
@@ -391,7 +402,7 @@ QString TStartForm::VersionsText() {
     const QString datum = datei.lastModified().toString(QStringLiteral("dd.MM.yyyy"));
     return QStringLiteral("Version ") + version + QStringLiteral(" vom ") + datum +
            QStringLiteral("\r") + QString(49, u'_') + QStringLiteral("\r\r") +
-           QStringLiteral("- Integration der Lohnabrechnung ") + QStringLiteral("2024") +
+           QStringLiteral("- Integration der Lohnabrechnung ") + QString::number(letztesJahr()) +
            QStringLiteral("\r");
 }
 

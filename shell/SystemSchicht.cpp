@@ -4,9 +4,11 @@
 #include "PfadHilfe.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSysInfo>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +120,62 @@ SystemSchicht::registrySchreiben(const QString& speicherOrdner, const QString& s
     for (const auto& [name, wert] : werte)
         if (!ini.WriteString(section, name, wert)) return RegistryErgebnis::Fehlgeschlagen;
     return RegistryErgebnis::Geschrieben;
+}
+
+namespace {
+// The store is one settings file: a section per key, named with its root.
+IniDatei registry(const QString& speicherOrdner) {
+    return IniDatei(speicherOrdner.isEmpty()
+                        ? QString()
+                        : SystemSchicht::registryDatei(PfadOhneGrossKlein(speicherOrdner)));
+}
+} // namespace
+
+std::optional<QString> SystemSchicht::registryLesen(const QString& speicherOrdner,
+                                                    const QString& schluessel,
+                                                    const QString& name) const {
+    const IniDatei ini = registry(speicherOrdner);
+    if (!ini.ValueExists(schluessel, name)) return std::nullopt;
+    return ini.ReadString(schluessel, name);
+}
+
+bool SystemSchicht::registrySchluesselExistiert(const QString& speicherOrdner,
+                                                const QString& schluessel) const {
+    return registry(speicherOrdner).SectionExists(schluessel);
+}
+
+bool SystemSchicht::registryWertSchreiben(const QString& speicherOrdner, const QString& schluessel,
+                                          const QString& name, const QString& wert) {
+    if (speicherOrdner.isEmpty()) return false;
+    IniDatei ini = registry(speicherOrdner);
+    return ini.WriteString(schluessel, name, wert);
+}
+
+bool SystemSchicht::registryWertLoeschen(const QString& speicherOrdner, const QString& schluessel,
+                                         const QString& name) {
+    if (speicherOrdner.isEmpty()) return false;
+    IniDatei ini = registry(speicherOrdner);
+    return ini.DeleteKey(schluessel, name);
+}
+
+SystemSchicht::Version SystemSchicht::systemVersion() const {
+    return {};
+}
+
+bool SystemSchicht::ist64Bit() const {
+    return QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
+}
+
+bool SystemSchicht::administratorRechte(const QString& speicherOrdner) const {
+    if (speicherOrdner.isEmpty()) return false;
+    const QString ordner = PfadOhneGrossKlein(speicherOrdner);
+    const QFileInfo datei(PfadOhneGrossKlein(registryDatei(ordner)));
+    return QFileInfo(ordner).isDir() && QFileInfo(ordner).isWritable() &&
+           (!datei.exists() || datei.isWritable());
+}
+
+bool SystemSchicht::oeffnen(const QUrl& adresse) {
+    return QDesktopServices::openUrl(adresse);
 }
 
 } // namespace brenvik

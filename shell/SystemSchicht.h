@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,38 @@ public:
                                                const QString& schluessel,
                                                const QList<QPair<QString, QString>>& werte);
     static QString registryDatei(const QString& speicherOrdner);
+
+    // Single values of the store; `schluessel` starts with its root
+    // ("HKEY_LOCAL_MACHINE\..."). Missing key or value: none.
+    virtual std::optional<QString> registryLesen(const QString& speicherOrdner,
+                                                 const QString& schluessel,
+                                                 const QString& name) const;
+    virtual bool registrySchluesselExistiert(const QString& speicherOrdner,
+                                             const QString& schluessel) const;
+    // False when the store cannot be written.
+    virtual bool registryWertSchreiben(const QString& speicherOrdner, const QString& schluessel,
+                                       const QString& name, const QString& wert);
+    virtual bool registryWertLoeschen(const QString& speicherOrdner, const QString& schluessel,
+                                      const QString& name);
+
+    // The questions the PDF printer's set-up asks of the operating system,
+    // in this platform's meaning.
+    struct Version {
+        enum class Familie { Windows9x, WindowsNT, Andere };
+        Familie familie = Familie::Andere;
+        int haupt = 0, neben = 0, build = 0;
+        bool server = false;
+    };
+    // Not Windows: the family "Andere", which the driver-version table
+    // treats as a newer system.
+    virtual Version systemVersion() const;
+    // A 64-bit operating system.
+    virtual bool ist64Bit() const;
+    // Whether the user may set up printers: here the printers live in the
+    // program's own registry store, so whoever may write it may.
+    virtual bool administratorRechte(const QString& speicherOrdner) const;
+    // The shell's "Open" (browser, mail program, PDF viewer).
+    virtual bool oeffnen(const QUrl& adresse);
 };
 
 // The layer in use; `SystemSetzen(nullptr)` brings back the real one.

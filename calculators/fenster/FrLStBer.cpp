@@ -70,7 +70,7 @@ QWidget* TFrameLStBerechnung::baueEingaben() {
     for (const auto& z : kLStZeitraeume)
         cbZtr->addItem(q(z));
     cbZtr->setFixedWidth(110);
-    edJahr = zahlfeld("edJahr", kLStJahrVon, kLStJahrBis, kLStJahrBis, w);
+    edJahr = zahlfeld("edJahr", kLStJahrVon, LStJahrBis(), LStJahrBis(), w);
     edJahr->setFixedWidth(110);
     r->addWidget(beschriftung(QStringLiteral("Name"), w), 0, 0);
     r->addWidget(edName, 0, 1, 1, 2);
@@ -121,7 +121,7 @@ QWidget* TFrameLStBerechnung::baueEingaben() {
     cbAEB = new QCheckBox(QStringLiteral("Altersentlastungsbetrag"), w);
     cbAEB->setObjectName(QStringLiteral("cbAEB"));
     r->addWidget(cbAEB, 3, 0, 1, 3);
-    cbBeamter = new QCheckBox(q(BeamterText(kLStJahrBis)), w);
+    cbBeamter = new QCheckBox(q(BeamterText(LStJahrBis())), w);
     cbBeamter->setObjectName(QStringLiteral("cbBeamter"));
     r->addWidget(cbBeamter, 4, 0, 1, 3);
     edRegion = new QComboBox(w);
@@ -198,7 +198,8 @@ QWidget* TFrameLStBerechnung::baueErgebnisse() {
     v->addLayout(r);
     Hinweis_P24b = new QLabel(w);
     Hinweis_P24b->setObjectName(QStringLiteral("Hinweis_P24b"));
-    Hinweis_P24b->setWordWrap(false);
+    // The note wraps inside the column; the window keeps its size.
+    Hinweis_P24b->setWordWrap(true);
     Hinweis_P24b->setStyleSheet(
         QStringLiteral("QLabel { background: #FFFFCE; border: 1px solid #C8C8A0; padding: 6px; }"));
     Hinweis_P24b->hide();

@@ -108,6 +108,8 @@ QLabel* hinweis(const char* name, QWidget* parent) {
     l->setFont(f);
     l->setStyleSheet(
         QStringLiteral("QLabel { background: #FFFFCE; border: 1px solid #C8C8A0; padding: 4px; }"));
+    // Notes wrap inside the result column; the window keeps its size.
+    l->setWordWrap(true);
     l->hide();
     return l;
 }
@@ -547,6 +549,9 @@ QWidget* TFrameLohnabrechnung::baueErgebnisse() {
         if (proz) {
             QLabel* p = betrag(*proz, w, false);
             p->setMinimumHeight(kErgebnisHoehe);
+            // room for the widest share, so that the window need not grow
+            p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("(100,00 %)")) +
+                               4);
             r->addWidget(p, z, 2);
         }
         if (einmal) {

@@ -1,24 +1,41 @@
 #pragma once
-// The modal short-time allowance window: toolbar strip, heading strip and the
+// The modal short-time allowance window: tool strip, heading strip and the
 // frame.
 
-#include "Rechnerfenster.h"
+#include "CSEZForm.h"
+
+#include <QIcon>
+
+class QAction;
+class QToolButton;
 
 namespace brenvik {
 
+class TBerichtsAusgabe;
 class TFrameKUGabrechnung;
+class TKPanel;
 
-class TKUGabrechnung : public TRechnerFenster {
+// Built on the form base alone, without the toolbar form.
+class TKUGabrechnung : public TcsEZForm {
     Q_OBJECT
 public:
-    // The window sets no help context of its own: "Hilfe" opens context 0.
-    static constexpr int kHilfeKontext = 0;
     explicit TKUGabrechnung(QWidget* parent = nullptr);
 
     TFrameKUGabrechnung* FrameKUGabrechnung1;
+    TKPanel* plBedienung;
+    TKPanel* plUeberschrift;
+    QAction* acSchliessen;
+    QAction* acHilfe;
+    QAction* acDrucken;
+    QAction* acPDF;
+    QAction* acPDFAnzeigen;
+    TBerichtsAusgabe* Ausgabe;
 
 protected:
-    void betreten() override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool betreten_ = false;
 };
 
 // The open window, or nullptr.

@@ -13,10 +13,10 @@ public:
     static constexpr int kHilfeKontext = 6045;
     explicit TLohnsteuerBerechnung(QWidget* parent = nullptr);
 
-    TFrameLStBerechnung* FrameLStBerechnung1;
+    // "Lohnsteuer-Berechnung " + name + " - " + period + " " + year.
+    QString PDFDateiname() const override;
 
-protected:
-    void betreten() override;
+    TFrameLStBerechnung* FrameLStBerechnung1;
 };
 
 // The open window, or nullptr.

@@ -12,17 +12,27 @@ TLohnabrechnung* LohnabrechnungFenster = nullptr;
 
 namespace {
 const QString kTitel = QStringLiteral("Lohnabrechnung");
+
+Druckangaben druckangaben() {
+    Druckangaben d;
+    d.jobTitel = kTitel;
+    d.pdfHinweis = QStringLiteral("Ausgabe der Lohnabrechnung in ein PDF-Dokument");
+    return d;
+}
 } // namespace
 
 TLohnabrechnung::TLohnabrechnung(QWidget* parent)
-    : TRechnerFenster(kTitel, HilfeKontext(1), parent) {
+    : TRechnerFenster(kTitel, HilfeKontext(1), druckangaben(), parent) {
     setObjectName(QStringLiteral("Lohnabrechnung"));
     FrameLohnabrechnung1 = new TFrameLohnabrechnung(this);
     setzeRahmen(FrameLohnabrechnung1);
+    FormCreate(FrameLohnabrechnung1, true);
+    // The partner brand's payroll window has no help of its own.
+    if (MorvanaOptik()) disconnect(acHilfe, nullptr, this, nullptr);
 }
 
-void TLohnabrechnung::betreten() {
-    FrameLohnabrechnung1->FrameEnter();
+QString TLohnabrechnung::PDFDateiname() const {
+    return QString::fromStdString(FrameLohnabrechnung1->Logik().pdfDateiname());
 }
 
 QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel) {
@@ -35,7 +45,7 @@ QString LohnabrechnungUeberschrift(int modus, const QString& aufruferTitel) {
 void ZeigeLohnabrechnung(int modus, const QString& aufruferTitel, const QIcon& aufruferIcon) {
     Zahl kvZusatz;
     ZeigeModal(LohnabrechnungFenster, aufruferTitel, aufruferIcon, [&](TLohnabrechnung& w) {
-        w.setProperty("helpContext", TLohnabrechnung::HilfeKontext(modus));
+        w.setHelpContext(TLohnabrechnung::HilfeKontext(modus));
         w.plUeberschrift->setLabelText(LohnabrechnungUeberschrift(modus, aufruferTitel));
         TFrameLohnabrechnung* f = w.FrameLohnabrechnung1;
         f->Initialisieren(modus);

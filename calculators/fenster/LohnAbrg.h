@@ -16,10 +16,10 @@ public:
     // The opener sets the mode's help context.
     explicit TLohnabrechnung(QWidget* parent = nullptr);
 
-    TFrameLohnabrechnung* FrameLohnabrechnung1;
+    // "Lohnabrechnung " + name + " - " + month + " " + year.
+    QString PDFDateiname() const override;
 
-protected:
-    void betreten() override;
+    TFrameLohnabrechnung* FrameLohnabrechnung1;
 };
 
 // The open payroll window, or nullptr. (The program's other windows name

@@ -1,39 +1,22 @@
 #pragma once
 // The modal mini-job window: toolbar strip, heading strip and the frame.
 
-#include <QDialog>
-#include <QIcon>
-
-class QAction;
-class QToolButton;
+#include "Rechnerfenster.h"
 
 namespace brenvik {
 
 class TFrameMiniJobs;
-class TKPanel;
 
-class TMiniJobBerechnung : public QDialog {
+class TMiniJobBerechnung : public TRechnerFenster {
     Q_OBJECT
 public:
     static constexpr int kHilfeKontext = 6040;
     explicit TMiniJobBerechnung(QWidget* parent = nullptr);
 
+    // "Minijob-Abrechnung " + name + " - " + month + " " + year.
+    QString PDFDateiname() const override;
+
     TFrameMiniJobs* FrameMiniJobs1;
-    TKPanel* plBedienung;
-    TKPanel* plUeberschrift;
-    QAction* acSchliessen;
-    QAction* acHilfe;
-    QAction* acDrucken;
-    QAction* acPDF;
-    QAction* acPDFAnzeigen;
-    QToolButton* tbtnAP;
-    QToolButton* tbtnEsc;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool betreten_ = false;
 };
 
 // The open window, or nullptr.

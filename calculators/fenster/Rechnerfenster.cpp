@@ -1,85 +1,67 @@
 #include "Rechnerfenster.h"
 
+#include "Hilfe.h"
 #include "KPanel.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QStyle>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QLayout>
+#include <QTextEdit>
 
 namespace brenvik {
 
-namespace {
-QToolButton* werkzeugknopf(QAction* a, const char* name, QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setDefaultAction(a);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setFixedHeight(24);
-    return b;
-}
-} // namespace
-
-TRechnerFenster::TRechnerFenster(const QString& titel, int hilfeKontext, QWidget* parent)
-    : QDialog(parent), titel_(titel) {
+TRechnerFenster::TRechnerFenster(const QString& titel, int hilfeKontext, const Druckangaben& druck,
+                                 QWidget* parent)
+    : TKSymbolleisteCsezForm_2016(parent), titel_(titel) {
     setWindowTitle(titel);
-    setProperty("helpContext", hilfeKontext);
+    setHelpContext(hilfeKontext);
+    plUeberschrift->setLabelText(titel);
 
     acSchliessen = new QAction(QStringLiteral("Schliessen"), this);
+    acSchliessen->setObjectName(QStringLiteral("acSchliessen"));
     acSchliessen->setShortcut(Qt::Key_Escape);
-    acSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(acSchliessen, &QAction::triggered, this, &QDialog::reject);
     acHilfe = new QAction(QStringLiteral("Hilfe"), this);
+    acHilfe->setObjectName(QStringLiteral("acHilfe"));
     acHilfe->setShortcut(Qt::Key_F1);
-    acHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    // Printing and PDF come with the print service: until then they are
-    // offered but cannot be used.
-    acDrucken = new QAction(QStringLiteral("Drucken"), this);
-    acDrucken->setShortcut(Qt::Key_F8);
-    acDrucken->setEnabled(false);
-    acPDF = new QAction(QStringLiteral("PDF"), this);
-    acPDF->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    acPDF->setEnabled(false);
-    acPDFAnzeigen = new QAction(QStringLiteral("Liste der PDF-Dokumente anzeigen"), this);
-    acPDFAnzeigen->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acPDFAnzeigen->setEnabled(false);
-    addActions({acSchliessen, acHilfe, acDrucken, acPDF, acPDFAnzeigen});
+    connect(acHilfe, &QAction::triggered, this, [this] { HilfeAnzeigen(HelpContext(), this); });
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    plBedienung = new TKPanel(this);
-    plBedienung->setObjectName(QStringLiteral("plBedienung"));
-    plBedienung->setFormatVorlage(TKPanelFormatVorlage::fvToolBarKS);
-    plBedienung->setFixedHeight(26 + 4);
-    auto* leiste = new QHBoxLayout(plBedienung);
-    leiste->setContentsMargins(6, 2, 6, 2);
-    leiste->setSpacing(2);
-    leiste->addWidget(werkzeugknopf(acDrucken, "tbtnDrucken", plBedienung));
-    leiste->addWidget(werkzeugknopf(acPDF, "tbtnPDF", plBedienung));
-    leiste->addStretch(1);
-    leiste->addWidget(werkzeugknopf(acHilfe, "tbtnHilfe", plBedienung));
-    tbtnAP = werkzeugknopf(acSchliessen, "tbtnAP", plBedienung);
-    tbtnAP->hide();
-    tbtnEsc = werkzeugknopf(acSchliessen, "tbtnEsc", plBedienung);
-    leiste->addWidget(tbtnEsc);
-    v->addWidget(plBedienung);
-    v->addSpacing(5);
-
-    plUeberschrift = new TKPanel(this);
-    plUeberschrift->setObjectName(QStringLiteral("plUeberschrift"));
-    plUeberschrift->setFormatVorlage(TKPanelFormatVorlage::fvUeberschriftKS1);
-    plUeberschrift->setLabelText(titel);
-    v->addWidget(plUeberschrift);
+    BerichtsQuelle quelle;
+    quelle.jobTitel = druck.jobTitel;
+    quelle.druckenHinweis = druck.druckenHinweis;
+    quelle.pdfHinweis = druck.pdfHinweis;
+    quelle.druckenTaste = druck.druckenTaste;
+    quelle.berichtAufbauen = [this] { berichtAufbauen_(); };
+    quelle.dokument = [this] { return bericht_()->document(); };
+    quelle.pdfDateiname = [this] { return PDFDateiname(); };
+    Ausgabe = DruckAktionenEinrichten(quelle);
+    acDrucken = Ausgabe->acDrucken;
+    acPDF = Ausgabe->acPDF;
+    acPDFAnzeigen = Ausgabe->acPDFAnzeigen;
 }
 
-void TRechnerFenster::setzeRahmen(QWidget* rahmen) {
-    layout()->addWidget(rahmen);
-    static_cast<QVBoxLayout*>(layout())->setStretchFactor(rahmen, 1);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+void TRechnerFenster::rahmenSetzen(QWidget* rahmen, std::function<void()> berichtAufbauen,
+                                   std::function<QTextEdit*()> bericht,
+                                   std::function<void()> betreten) {
+    rahmen->setParent(Arbeitsbereich);
+    Arbeitsbereich->layout()->addWidget(rahmen);
+    berichtAufbauen_ = std::move(berichtAufbauen);
+    bericht_ = std::move(bericht);
+    betreten_ = std::move(betreten);
+}
+
+void TRechnerFenster::FormCreate(QWidget* rahmen, bool partnerSucheAusblenden,
+                                 const QList<QWidget*>& ohneFarbe) {
+    SymbolleisteErstellen();
+    RechnerFensterErstellen(acPDF, partnerSucheAusblenden);
+    EingabefelderAnmelden(rahmen, ohneFarbe);
+    GroesseFestlegen();
+}
+
+void TRechnerFenster::GroesseFestlegen() {
+    // The window keeps this size: notes wrap inside it and panels that a
+    // year hides leave their room.
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
 
 void TRechnerFenster::Beschriften(const QString& aufruferTitel, const QIcon& aufruferIcon) {
@@ -89,10 +71,11 @@ void TRechnerFenster::Beschriften(const QString& aufruferTitel, const QIcon& auf
 }
 
 void TRechnerFenster::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!betreten_) {
-        betreten_ = true;
-        betreten();
+    TKSymbolleisteCsezForm_2016::showEvent(e);
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        if (betreten_) betreten_();
+        GroesseFestlegen();
     }
 }
 

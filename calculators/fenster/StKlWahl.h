@@ -14,10 +14,10 @@ public:
     static constexpr int kHilfeKontext = 6050;
     explicit TSteuerklassenWahl(QWidget* parent = nullptr);
 
-    TFrameSteuerklassenWahl* FrameSteuerklassenWahl1;
+    // "Steuerklassenwahl " + name + " - " + year.
+    QString PDFDateiname() const override;
 
-protected:
-    void betreten() override;
+    TFrameSteuerklassenWahl* FrameSteuerklassenWahl1;
 };
 
 // The open window, or nullptr.

@@ -147,4 +147,9 @@ Bericht KUGabrechnung::bericht() const {
     return b;
 }
 
+std::string KUGabrechnung::pdfDateiname() const {
+    return std::string(kTitel) + " " + text(KUGEin::edName) + " - " + text(KUGEin::cbMonat) + " " +
+           text(KUGEin::edJahr);
+}
+
 } // namespace brenvik

@@ -64,6 +64,8 @@ public:
 
     // The report (Berechnung_als_RTF).
     Bericht bericht() const;
+    // Proposed name of its PDF file ("KUG-Abrechnung Meier - März 2010").
+    std::string pdfDateiname() const;
 
     // The calculator's procedures.
     Zahl Leistungssatz(int jahr, byte stkl, bool kind, int region, const Zahl& privatBeitrag,

@@ -6,6 +6,7 @@
 #include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "LohnFormat.h"
+#include "PapSchluessel.h"
 
 #include <stdexcept>
 
@@ -80,7 +81,7 @@ void Lohnabrechnung::nettoLohn() {
             lv.AJAHR = int(n) + 65;
     }
     bool beamter = gewaehlt(Ein::cbBeamter), keineSV = gewaehlt(Ein::cbNoSV);
-    lv.KRV = beamter ? 1 : 0;
+    lv.KRV = krvSchluessel(y, !beamter, false);
     lv.KeineSV = keineSV ? 1 : 0;
 
     LohnVarReset(lv);
@@ -106,13 +107,16 @@ void Lohnabrechnung::nettoLohn() {
 
     int region = regionIndex();
     if (y >= 2010) {
-        lv.KRV = beamter || keineSV ? 2 : (region == 1 || region == 2 ? 1 : 0);
+        const bool versichert = !beamter && !keineSV;
+        lv.KRV = krvSchluessel(y, versichert, region == 1 || region == 2);
+        lv.ALV = alvSchluessel(versichert);
         if (!privat()) {
-            lv.PKV = 0;
+            privateKVSchluessel(lv, y, false, 0, 0);
         } else {
             Zahl pkpv = betrag(Ein::edKV) + betrag(Ein::edPV);
-            lv.PKPV = centVon(pkpv < 0 ? Zahl(0) : pkpv, "PKPV");
-            lv.PKV = betrag(Ein::agKV) + betrag(Ein::agPV) > 0 ? 2 : 1;
+            Zahl zuschuss = betrag(Ein::agKV) + betrag(Ein::agPV);
+            privateKVSchluessel(lv, y, true, centVon(pkpv < 0 ? Zahl(0) : pkpv, "PKPV"),
+                                centVon(zuschuss, "PKPVAGZ"));
         }
         if (y > 2014) lv.KVZ = StrToBetrag(roh(Ein::prozKVbes));
         lv.F = 1;

@@ -112,4 +112,9 @@ Bericht Lohnabrechnung::bericht() const {
     return b;
 }
 
+std::string Lohnabrechnung::pdfDateiname() const {
+    return "Lohnabrechnung " + text(Ein::edName) + " - " + text(Ein::cbMonat) + " " +
+           text(Ein::edJahr);
+}
+
 } // namespace brenvik

@@ -132,6 +132,7 @@ LohnAblehnung Lohnabrechnung::ueberlauf(const std::string& feld) const {
     if (feld == "SONSTB") return eins(Ein::edEZ);
     if (feld == "JRE4") return eins(Ein::edEZ_Jahr);
     if (feld == "PKPV") return {"edKV+edPV", kZuGross + std::string(" (Beitrag KV und PV)")};
+    if (feld == "PKPVAGZ") return {"agKV+agPV", kZuGross + std::string(" (AG-Zuschuss KV und PV)")};
     // Everything else grows with the pay: in mode 2 the wanted net, in mode 3
     // the wage, in mode 1 the gross made of the wage, the benefits in kind,
     // the employer's capital-forming share and the direct insurance.

@@ -95,6 +95,8 @@ public:
 
     // The printable report (Berechnung_als_RTF) with its fonts and tab stops.
     Bericht bericht() const;
+    // Proposed name of its PDF file ("Lohnabrechnung Meier - März 2024").
+    std::string pdfDateiname() const;
 
     LohnVar& record() { return lv_; }
 

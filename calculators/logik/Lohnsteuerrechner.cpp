@@ -3,6 +3,7 @@
 #include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "LohnVarFelder.h"
+#include "PapSchluessel.h"
 
 #include <cmath>
 #include <cstdint>
@@ -50,6 +51,10 @@ std::string Betragstext(const Zahl& euro) {
     return zweiStellen(euro, true) + " \u20ac";
 }
 
+int LStJahrBis() {
+    return letztesJahr();
+}
+
 bool LohnersatzMoeglich(int zeitraum, double steuerklasse) {
     return zeitraum == 0 && steuerklasse <= 4;
 }
@@ -80,17 +85,17 @@ LStErgebnis berechnen(const LStEingaben& e, LohnVar& lv) {
     lv.ZKF = e.kinderfreibetraege;
     lv.R = e.kirchensteuer ? 1 : 0;
     lv.ALTER1 = e.altersentlastung ? 1 : 0;
-    lv.KRV = e.beamter ? 1 : 0;
 
     // Any text can stand in the year field while the user types; a value
     // far outside the years simply has no module.
     const double gerundet = std::nearbyint(e.jahr);
     const int jahr = gerundet >= 0 && gerundet <= 9999 ? int(gerundet) : 0;
+    lv.KRV = krvSchluessel(jahr, !e.beamter, e.region == 1 || e.region == 2);
     if (jahr >= 2010) {
-        const bool ost = e.region == 1 || e.region == 2;
-        lv.KRV = e.beamter ? 2 : ost ? 1 : 0;
-        lv.PKV = e.beamter ? 1 : 0;
-        lv.PKPV = 0;
+        // a civil servant: neither pension nor unemployment insurance, private
+        // health insurance of unknown premium
+        lv.ALV = alvSchluessel(!e.beamter);
+        privateKVSchluessel(lv, jahr, e.beamter, 0, 0);
         lv.KVZ = e.kvZusatz;
         lv.F = 1;
         lv.PVS = e.region == 1 ? 1 : 0;
@@ -113,7 +118,7 @@ LStErgebnis berechnen(const LStEingaben& e, LohnVar& lv) {
     // Without a module the record would still hold another run's results.
     if (!m)
         return abgelehnt("Kein Berechnungsjahr: " + std::to_string(kLStJahrVon) + " bis " +
-                         std::to_string(kLStJahrBis));
+                         std::to_string(LStJahrBis()));
     r.modul = std::string(m->name());
     LohnsteuerRechnen(lv, jahr);
 

@@ -14,7 +14,8 @@
 namespace brenvik {
 
 inline constexpr int kLStJahrVon = 2003;
-inline constexpr int kLStJahrBis = 2024;
+// The last year of the wage-tax modules.
+int LStJahrBis();
 
 // The items of the screen's drop-down lists, in their order.
 inline const std::vector<std::string> kLStZeitraeume{"Jahr", "Monat", "Woche", "Tag"};
@@ -33,7 +34,7 @@ inline constexpr int kLStKinderVorgabe = 2; // "1 Kind"
 // fields with their value).
 struct LStEingaben {
     int zeitraum = 0;   // index in kLStZeitraeume
-    double jahr = 2024; // value of the year field
+    double jahr = LStJahrBis(); // value of the year field
     double steuerklasse = 1;
     Zahl kinderfreibetraege = 0;
     Zahl freibetrag = 0; // euros per period
@@ -65,8 +66,8 @@ std::string BeamterText(double jahr);
 
 // One run on the record `lv`: reset, inputs, module, results. A run that
 // cannot give results belonging to the inputs is refused with its reason: a
-// year outside 2003 to 2024 (no module), a negative amount, an amount beyond
-// the record's fields or an overflow inside the module.
+// year outside kLStJahrVon to LStJahrBis() (no module), a negative amount, an
+// amount beyond the record's fields or an overflow inside the module.
 LStErgebnis LohnsteuerBerechnen(const LStEingaben& e, LohnVar& lv);
 
 // "#,##0.00" + " €".

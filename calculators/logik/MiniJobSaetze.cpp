@@ -32,6 +32,18 @@ constexpr std::array kSaetze{
     MiniJobSaetze{2021, 1, 1.0_z, 0.39_z, 0.12_z,   1.6_z,     15_z, 13_z, 5_z, 5_z, 2_z, 18.6_z, 175_z, true},
     MiniJobSaetze{2022, 1, 0.9_z, 0.29_z, 0.09_z,   1.6_z,     15_z, 13_z, 5_z, 5_z, 2_z, 18.6_z, 175_z, true},
     MiniJobSaetze{2023, 1, 1.1_z, 0.24_z, 0.06_z,   1.6_z,     15_z, 13_z, 5_z, 5_z, 2_z, 18.6_z, 175_z, true},
+    // 2025: U1 1.1 % unchanged, U2 lowered to 0.22 % (Minijob-Zentrale, levy
+    // rates of 1 January 2025); insolvency levy back at the statutory 0.15 %
+    // (section 360 SGB III, no lowering ordinance for 2025); flat pension 15 %
+    // and health 13 % (section 172 (3) SGB VI, section 249b SGB V), household
+    // 5 % and 5 %, flat tax 2 % (section 40a (2) EStG), pension rate 18.6 %
+    // (section 158 SGB VI), accident insurance of households 1.6 % (Minijob-
+    // Zentrale, Haushaltsscheck).
+    MiniJobSaetze{2025, 1, 1.1_z, 0.22_z, 0.15_z,   1.6_z,     15_z, 13_z, 5_z, 5_z, 2_z, 18.6_z, 175_z, true},
+    // 2026: U1 lowered to 0.8 %, U2 0.22 % unchanged (Minijob-Zentrale, levy
+    // rates of 1 January 2026); insolvency levy 0.15 % unchanged (section 360
+    // SGB III); everything else as in 2025.
+    MiniJobSaetze{2026, 1, 0.8_z, 0.22_z, 0.15_z,   1.6_z,     15_z, 13_z, 5_z, 5_z, 2_z, 18.6_z, 175_z, true},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "Steuerklassenwahl.h"
 
 #include "Jahresauswahl.h"
+#include "PapSchluessel.h"
 
 #include <algorithm>
 
@@ -35,8 +36,9 @@ void Grunddaten_setzen(LohnVar& lv, int jahr) {
     lv.RE4_EUR = lv.VBEZ_EUR = lv.WFUNDF_EUR = 0;
     if (jahr >= kAbFaktorverfahren) {
         lv.af = 0;
-        lv.PKPV = 0;
+        lv.PKPV = lv.PKPVAGZ = 0;
         lv.PKV = 0;
+        lv.ALV = 0;
         lv.PVS = 0;
         lv.PVZ = 0;
     }
@@ -56,12 +58,13 @@ void Person_setzen(LohnVar& lv, int jahr, const StklPerson& p, int region) {
         lv.KRV = p.besondereTabelle ? 1 : 0;
         return;
     }
-    const bool ost = region != kRegionWest;
-    lv.KRV = !p.rentenversichert ? 2 : ost ? 1 : 0;
-    if (!p.krankenversichert) {
-        lv.PKV = p.privatZuschuss > 0 ? 2 : 1;
-        lv.PKPV = std::max<Cent>(0, cent(p.privatBeitrag, "PKPV"));
-    }
+    lv.KRV = krvSchluessel(jahr, p.rentenversichert, region != kRegionWest);
+    // The screen asks for the pension insurance only; who is outside it (a
+    // civil servant) is outside the unemployment insurance as well.
+    lv.ALV = alvSchluessel(p.rentenversichert);
+    if (!p.krankenversichert)
+        privateKVSchluessel(lv, jahr, true, cent(p.privatBeitrag, "PKPV"),
+                            cent(p.privatZuschuss, "PKPVAGZ"));
     lv.PVS = region == kRegionSachsen ? 1 : 0;
     lv.PVZ = p.kinder == 0 ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-// Social insurance 2005 to 2024: care rates with the childless surcharge
+// Social insurance from 2005: care rates with the childless surcharge
 // (and from July 2023 the child reductions), the employee-only health extra
 // from July 2005, the shared additional rate from 2019, one-off payments with
 // the annual ceilings and the March clause, and the reduced-contribution zone
@@ -15,6 +15,7 @@ namespace {
 struct Regeln {
     Zahl rundung;     // added before each share is truncated
     bool rvAbKrv2;    // from 2010 KRV 1 (east ceiling) is insured as well
+    bool rvNurKrv0;   // from 2025 KRV 1 means not insured (one ceiling for all)
     bool ezAb2013;    // pro-rata one-off method
     bool kvzExtra;    // 2015 on: the extra is the additional rate KVZ
     bool paritaet;    // 2019 on: KVZ_Paritaet splits the additional rate
@@ -25,6 +26,7 @@ Regeln regeln(int jahr, int monat) {
     Regeln r;
     r.rundung = jahr >= 2022 ? 0.5_z : 0.99_z;
     r.rvAbKrv2 = jahr >= 2010;
+    r.rvNurKrv0 = jahr >= 2025;
     r.ezAb2013 = jahr >= 2013;
     r.kvzExtra = jahr >= 2015;
     r.paritaet = jahr >= 2019;
@@ -99,7 +101,7 @@ void svAb2005(LohnVar& lv, int modus, int jahr) {
 
     Zahl basis = lv.Brutto - lv.SV_Abzug;
     if (basis > g.aktuell) basis = g.aktuell;
-    bool rvPflicht = (r.rvAbKrv2 ? lv.KRV < 2 : lv.KRV == 0) && lv.KeineSV == 0;
+    bool rvPflicht = (r.rvAbKrv2 && !r.rvNurKrv0 ? lv.KRV < 2 : lv.KRV == 0) && lv.KeineSV == 0;
     if (rvPflicht) {
         lv.RV_AG = anteil(basis * j.rv / 2, r.rundung, "RV_AG");
         lv.AV_AG = anteil(basis * j.av / 2, r.rundung, "AV_AG");

@@ -132,13 +132,16 @@ bool uebergangsbereichGilt(const LohnVar& lv, int jahr) {
 }
 
 void uebergangsbereich(LohnVar& lv, int jahr) {
-    // 2022 and the first half of 2023 still have the old care rates
-    bool alt = jahr == 2022 || (jahr == 2023 && lv.Monat <= 6);
-    Zahl f = jahr == 2022 ? 0.7009_z : jahr == 2023 ? 0.6922_z : 0.6846_z;
-    Zahl av = jahr == 2022 ? 2.4_z : 2.6_z;
-    Zahl pv = alt ? 3.05_z : 3.4_z;
-    Zahl pvAn = alt ? 1.525_z : 1.7_z;
-    Zahl zuschlag = alt ? 0.35_z : 0.6_z;
+    const SVJahr& j = svJahr(jahr);
+    // 2022 and the first half of 2023 still have the old care rates and no
+    // child reductions
+    const bool abJuli = lv.Monat >= 7;
+    const bool alt = jahr == 2022 || (jahr == 2023 && !abJuli);
+    const Zahl& f = j.faktorF;
+    const Zahl& av = j.av;
+    const Zahl& pv = abJuli ? j.pvAbJuli : j.pv;
+    const Zahl pvAn = pv / 2;
+    const Zahl& zuschlag = abJuli ? j.zuschlagAbJuli : j.zuschlag;
     Zahl s = lv.PVS == 1 ? 0.5_z : 0;
 
     const Zahl& ae = lv.Brutto;
@@ -146,15 +149,16 @@ void uebergangsbereich(LohnVar& lv, int jahr) {
     const Zahl& og = lv.Uebergangsgrenze;
     Zahl be = f * g + (og / (og - g) - g / (og - g) * f) * (ae - g);
     Zahl beGerundet = Runden2(2, be);
-    // 2024 takes the totals from the rounded base, the years before from BE itself
+    // from 2024 the totals come from the rounded base, before from BE itself
     const Zahl& beSumme = jahr >= 2024 ? beGerundet : be;
-    lv.UB_RV_Gesamt = Runden2(2, beSumme * 18.6_z / 100);
+    lv.UB_RV_Gesamt = Runden2(2, beSumme * j.rv / 100);
     lv.UB_AV_Gesamt = Runden2(2, beSumme * av / 100);
+    // the general health rate of 14.6 %, not the screen's
     lv.UB_KV_Gesamt = Runden2(2, beSumme * (14.6_z + lv.KVZ) / 100);
     lv.UB_PV_Gesamt = Runden2(2, beSumme * pv / 100);
 
     Zahl beAn = og / (og - g) * (ae - g);
-    lv.RV_AN = alsCent((9.3_z * beAn).trunc(), "RV_AN");
+    lv.RV_AN = alsCent((j.rv / 2 * beAn).trunc(), "RV_AN");
     lv.AV_AN = alsCent((av / 2 * beAn).trunc(), "AV_AN");
     lv.KV_AN = alsCent(((lv.KV_Satz + lv.KVZ) / 2 * beAn).trunc(), "KV_AN");
     Zahl r = alt ? Zahl(0) : kinderAbschlag(lv.PV_Kinder);

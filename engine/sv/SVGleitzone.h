@@ -18,10 +18,10 @@ std::optional<Zahl> gleitzoneBasis(const LohnVar& lv, int jahr);
 void gleitzoneAnteile(LohnVar& lv, const Zahl& be, const Zahl& rv, const Zahl& av,
                       const Zahl& kvExtra, const Zahl& pvGesamt);
 
-// October 2022 to 2024: whether the zone applies to the month.
+// From October 2022: whether the zone applies to the month.
 bool uebergangsbereichGilt(const LohnVar& lv, int jahr);
-// October 2022 to 2024: totals on BE, employee shares on the employee base
-// and the employer total UB_AG_Gesamt.
+// From October 2022: totals on BE, employee shares on the employee base and
+// the employer total UB_AG_Gesamt, with the year's rates and factor F.
 void uebergangsbereich(LohnVar& lv, int jahr);
 
 } // namespace brenvik::sv

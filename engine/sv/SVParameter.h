@@ -1,9 +1,14 @@
 #pragma once
-// Statutory social-insurance constants of 2000 to 2024, one row per year.
+// Statutory social-insurance constants, one row per year: all of a year's
+// facts in one place.
 
 #include "Zahl.h"
 
 namespace brenvik::sv {
+
+// The years the table covers.
+inline constexpr int kSVJahrVon = 2000;
+inline constexpr int kSVJahrBis = 2026;
 
 struct SVJahr {
     int jahr;
@@ -19,9 +24,12 @@ struct SVJahr {
     Zahl vorWest; // previous year's monthly pension ceilings (March clause)
     Zahl vorOst;
     Zahl vorKvJahr; // previous year's annual health/care ceiling
+    Zahl faktorF;   // factor F of the transition zone from October 2022 (0 before)
+    Zahl mindestlohn; // hourly minimum wage of the mini-job limit from October 2022 (0 before)
 };
 
-// The row of that year (2000 to 2024); throws std::out_of_range otherwise.
+// The row of that year (kSVJahrVon to kSVJahrBis); throws std::out_of_range
+// otherwise.
 const SVJahr& svJahr(int jahr);
 
 } // namespace brenvik::sv

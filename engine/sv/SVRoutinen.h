@@ -8,7 +8,7 @@ namespace brenvik::sv {
 
 // 2000 to 2004: employer shares computed, then copied to the employee.
 void svBis2004(LohnVar& lv, int modus, int jahr);
-// 2005 to 2024.
+// From 2005.
 void svAb2005(LohnVar& lv, int modus, int jahr);
 
 } // namespace brenvik::sv

@@ -3,6 +3,7 @@
 
 #include "LohnTestHilfe.h"
 
+#include "Jahresauswahl.h"
 #include "sv/SVParameter.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ namespace {
 
 std::vector<Zahl> lohnRaster(int jahr) {
     const sv::SVJahr& p = sv::svJahr(jahr);
-    std::vector<Zahl> r{0,   400,  401,  450,  451,     520,      538,       800,
-                        850, 1300, 1600, 2000, p.kvBbg, p.bbgOst, p.bbgWest, p.bbgWest + 1000};
+    std::vector<Zahl> r{0,   400, 401,  450,  451,  520,     538,      556,       603,
+                        800, 850, 1300, 1600, 2000, p.kvBbg, p.bbgOst, p.bbgWest, p.bbgWest + 1000};
     if (jahr == 2000)
         r.push_back(p.bbgWest / 4 * 3);
     else
@@ -61,7 +62,7 @@ TEST(LohnTabelle, AbrechnungGehtAufFuerJedesJahr) {
           {"edKinderZahl", "Kinderlos (PV erh\u00F6ht)"},
           {"edEZ", "800"}}},
     };
-    for (int jahr = 2000; jahr <= 2024; ++jahr) {
+    for (int jahr = 2000; jahr <= letztesJahr(); ++jahr) {
         for (const Zahl& lohn : lohnRaster(jahr)) {
             for (const Variante& v : varianten) {
                 for (int modus : {1, 3}) {

@@ -142,6 +142,52 @@ TEST(Lohnabrechnung, KeineSVWaehltPrivat) {
     EXPECT_EQ(l.caption(Erg::showSV), "0,00 \u20AC");
 }
 
+// The flowchart keys the payroll writes for the year: from 2025 one
+// pension ceiling and KRV 1 for no pension insurance, from 2026 ALV and the
+// employer's subsidy PKPVAGZ in place of PKV 2.
+TEST(Lohnabrechnung, SchluesselDerAblaufplaeneJeJahr) {
+    struct Fall {
+        const char* jahr;
+        Eingaben mehr;
+        int krv, alv, pkv;
+        Cent pkpv, pkpvagz;
+    } faelle[] = {
+        {"2024", {{"edRegion", "Ost (andere)"}}, 1, 0, 0, 0, 0},
+        {"2025", {{"edRegion", "Ost (andere)"}}, 0, 0, 0, 0, 0},
+        {"2024", {{"cbBeamter", "1"}}, 2, 1, 0, 0, 0}, // ALV is read from 2026 only
+        {"2025", {{"cbBeamter", "1"}}, 1, 1, 0, 0, 0},
+        {"2026", {{"cbNoSV", "1"}}, 1, 1, 1, 0, 0},
+        {"2025",
+         {{"rbFrei", "1"}, {"edKV", "400"}, {"edPV", "50"}, {"agKV", "200"}, {"agPV", "25"}},
+         0,
+         0,
+         2,
+         45000,
+         0},
+        {"2026",
+         {{"rbFrei", "1"}, {"edKV", "400"}, {"edPV", "50"}, {"agKV", "200"}, {"agPV", "25"}},
+         0,
+         0,
+         1,
+         45000,
+         22500},
+    };
+    for (const Fall& f : faelle) {
+        LohnVar lv;
+        Eingaben e{{"edJahr", f.jahr}, {"cbMonat", "M\u00E4rz"}, {"Eingabe", "3.000"}};
+        lauf(lv, 1, mit(e, f.mehr));
+        const std::string fall = std::string(f.jahr) + " " + std::string(f.mehr[0].first);
+        EXPECT_EQ(lv.KRV, f.krv) << fall;
+        EXPECT_EQ(lv.ALV, f.alv) << fall;
+        EXPECT_EQ(lv.PKV, f.pkv) << fall;
+        EXPECT_EQ(lv.PKPV, f.pkpv) << fall;
+        EXPECT_EQ(lv.PKPVAGZ, f.pkpvagz) << fall;
+        if (f.krv == 0) {
+            EXPECT_EQ(lv.RV_AN, 27900) << fall;
+        }
+    }
+}
+
 TEST(Lohnabrechnung, Einmalzahlung) {
     LohnVar lv;
     Lohnabrechnung l = lauf(lv, 1, mit(kBasis, {{"edEZ", "1.000"}, {"edEZ_Jahr", "36.000"}}));

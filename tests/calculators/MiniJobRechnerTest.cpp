@@ -303,7 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Periode{"2021", "Juni", "3,00", "1,17", "0,36", "-10,80"},
                     Periode{"2022", "Juni", "2,70", "0,87", "0,27", "-10,80"},
                     Periode{"2023", "Juni", "3,30", "0,72", "0,18", "-10,80"},
-                    Periode{"2024", "Juni", "3,30", "0,72", "0,18", "-10,80"}));
+                    Periode{"2024", "Juni", "3,30", "0,72", "0,18", "-10,80"},
+                    Periode{"2025", "Juni", "3,30", "0,66", "0,45", "-10,80"},
+                    Periode{"2026", "Juni", "2,40", "0,66", "0,45", "-10,80"}));
 
 TEST(MiniJobRechner, UnfallversicherungDesHaushalts) {
     Fenster f({{"edJahr", "2009"}, {"cbMonat", "Januar"}, {"Eingabe", "300"}, {"cbPrivat", "1"}});
@@ -322,6 +324,8 @@ TEST(MiniJobRechner, GrenzeJeJahrUndMonat) {
         {{{"edJahr", "2022"}, {"cbMonat", "Oktober"}}, "520"},
         {{{"edJahr", "2023"}, {"cbMonat", "Januar"}}, "520"},
         {{{"edJahr", "2024"}, {"cbMonat", "Januar"}}, "538"},
+        {{{"edJahr", "2025"}, {"cbMonat", "Januar"}}, "556"},
+        {{{"edJahr", "2026"}, {"cbMonat", "Dezember"}}, "603"},
     };
     for (const auto& [eingaben, grenze] : faelle) {
         Fenster f(eingaben);

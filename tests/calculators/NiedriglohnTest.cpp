@@ -33,6 +33,33 @@ TEST(Niedriglohn, UntereGrenze2024) {
     erwarteAusgeblendet(grenze, false);
 }
 
+// The lower limit follows the minimum wage: 556 euros in 2025, 603 in 2026;
+// in the zone the employee's shares use the year's factor F (the amounts as
+// the social-insurance test computes them for a gross of 1,000).
+TEST(Niedriglohn, Grenzen2025und2026) {
+    struct Fall {
+        const char *jahr, *grenze, *drueber, *kvz, *rv, *pv;
+    } faelle[] = {
+        {"2025", "556", "556,01", "2,5", "57,19 \u20AC", "11,06 \u20AC"},
+        {"2026", "603", "603,01", "2,9", "52,85 \u20AC", "10,23 \u20AC"},
+    };
+    for (const Fall& f : faelle) {
+        LohnVar lv;
+        Lohnabrechnung an = lauf(lv, 3, {{"edJahr", f.jahr}, {"Eingabe", f.grenze}});
+        EXPECT_EQ(an.hinweis(Zeile::lbHinweisGeringfuegigkeitsgrenze),
+                  std::string("Geringf\u00FCgigkeitsgrenze unterschritten (") + f.grenze +
+                      " \u20AC)");
+        Lohnabrechnung drueber = lauf(lv, 3, {{"edJahr", f.jahr}, {"Eingabe", f.drueber}});
+        EXPECT_FALSE(drueber.sichtbar(Zeile::lbHinweisGeringfuegigkeitsgrenze)) << f.jahr;
+        Lohnabrechnung zone = lauf(
+            lv, 3,
+            {{"edJahr", f.jahr}, {"cbMonat", "Mai"}, {"Eingabe", "1000"}, {"prozKVbes", f.kvz}});
+        EXPECT_EQ(zone.caption(Erg::showRV), f.rv) << f.jahr;
+        EXPECT_EQ(zone.caption(Erg::showPV), f.pv) << f.jahr;
+        EXPECT_EQ(betrag(zone, Erg::showSVAG), lv.UB_AG_Gesamt) << f.jahr;
+    }
+}
+
 TEST(Niedriglohn, ObereGrenze2024) {
     LohnVar lv;
     Lohnabrechnung l = lauf(lv, 3, {{"edJahr", "2024"}, {"Eingabe", "2100"}});

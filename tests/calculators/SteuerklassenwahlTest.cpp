@@ -2,6 +2,7 @@
 // the verdicts, the currency change, refused calculations and the report.
 
 #include "Steuerklassenwahl.h"
+#include "Jahresauswahl.h"
 #include "LohnEingaben.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,40 @@ TEST(Steuerklassenwahl, FaktorHaengtNichtVomVorigenLaufAb) {
     }
     // The allowance lowers the factor: it counts in the annual runs.
     EXPECT_EQ(Fall(faelle[0]).s.faktorBerechnet(), "0,628");
+}
+
+// The same couple in 2025 and 2026 (the flowcharts of those years; the
+// amounts computed apart from this code): classes 3/5 remain the cheapest.
+TEST(Steuerklassenwahl, Beispiel2025und2026) {
+    struct {
+        int jahr;
+        const char *er3, *sie5, *s35, *er4, *sie4, *s44, *er5, *s53, *er4f, *sie4f, *s44f, *faktor;
+    } const faelle[] = {
+        {2025, "48,66 \u20ac", "153,50 \u20ac", "202,16 \u20ac", "309,83 \u20ac", "13,25 \u20ac",
+         "323,08 \u20ac", "643,50 \u20ac", "643,50 \u20ac", "286,25 \u20ac", "12,16 \u20ac",
+         "298,41 \u20ac", "0,924"},
+        {2026, "41,33 \u20ac", "153,50 \u20ac", "194,83 \u20ac", "302,91 \u20ac", "9,91 \u20ac",
+         "312,82 \u20ac", "639,00 \u20ac", "639,00 \u20ac", "278,00 \u20ac", "9,08 \u20ac",
+         "287,08 \u20ac", "0,918"},
+    };
+    for (const auto& c : faelle) {
+        Fall f({{"edBAL1", "3000"}, {"edBAL2", "1500"}}, c.jahr);
+        EXPECT_EQ(f[StklErg::showEr3], c.er3) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie5], c.sie5) << c.jahr;
+        EXPECT_EQ(f[StklErg::show35], c.s35) << c.jahr;
+        EXPECT_EQ(f[StklErg::showEr4], c.er4) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie4], c.sie4) << c.jahr;
+        EXPECT_EQ(f[StklErg::show44], c.s44) << c.jahr;
+        EXPECT_EQ(f[StklErg::showEr5], c.er5) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie3], "0,00 \u20ac") << c.jahr;
+        EXPECT_EQ(f[StklErg::show53], c.s53) << c.jahr;
+        EXPECT_EQ(f[StklErg::showEr4f], c.er4f) << c.jahr;
+        EXPECT_EQ(f[StklErg::showSie4f], c.sie4f) << c.jahr;
+        EXPECT_EQ(f[StklErg::show44f], c.s44f) << c.jahr;
+        EXPECT_EQ(f.s.faktorBerechnet(), c.faktor) << c.jahr;
+        EXPECT_EQ(f[StklErg::showFazit],
+                  "Die Steuerklassenwahl 3/5 f\u00fchrt zum g\u00fcnstigsten Ergebnis");
+    }
 }
 
 TEST(Steuerklassenwahl, FaktorAusJahressteuern) {
@@ -357,7 +392,7 @@ TEST(Steuerklassenwahl, ZahlenJenseitsAllerBetraege) {
     ASSERT_TRUE(f.s.abweisung());
     EXPECT_EQ(f.s.abweisung()->feld, StklEin::edJahr);
     EXPECT_NO_THROW(f.s.verlasse(StklEin::edJahr));
-    EXPECT_EQ(f.s.text(StklEin::edJahr), "2024");
+    EXPECT_EQ(f.s.text(StklEin::edJahr), std::to_string(letztesJahr()));
     EXPECT_NO_THROW(f.s.setze("edJahr", "-" + riesig));
     f.s.verlasse(StklEin::edJahr);
     EXPECT_EQ(f.s.text(StklEin::edJahr), "2000");
@@ -415,14 +450,21 @@ TEST(Steuerklassenwahl, PersonSetzen) {
         int jahr, region, kinder;
         bool rv, kv, tabelle;
         Zahl zuschuss, beitrag;
-        int krv, pkv, pkpv, pvs, pvz, pva;
+        int krv, pkv, pkpv, pvs, pvz, pva, alv, pkpvagz;
     } const faelle[] = {
-        {2024, 0, 2, true, true, false, 0, 0, 0, 0, 0, 0, 0, 0},
-        {2024, 2, 0, true, true, false, 0, 0, 1, 0, 0, 0, 1, 0}, // Ost (andere), childless
-        {2024, 1, 1, true, false, false, 50, 300, 1, 2, 30000, 1, 0, 0},
-        {2024, 0, 6, true, false, false, 0, -5, 0, 1, 0, 0, 0, 4},  // a negative premium is 0
-        {2009, 1, 0, false, false, true, 0, 300, 1, 0, 0, 0, 0, 0}, // before 2010: the table
-        {2009, 0, 3, true, true, false, 0, 0, 0, 0, 0, 0, 0, 1},
+        {2024, 0, 2, true, true, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {2024, 2, 0, true, true, false, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, // Ost (andere), childless
+        {2024, 1, 1, true, false, false, 50, 300, 1, 2, 30000, 1, 0, 0, 0, 0},
+        {2024, 0, 6, true, false, false, 0, -5, 0, 1, 0, 0, 0, 4, 0, 0},  // a negative premium is 0
+        {2009, 1, 0, false, false, true, 0, 300, 1, 0, 0, 0, 0, 0, 0, 0}, // before 2010: the table
+        {2009, 0, 3, true, true, false, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+        // 2025: one ceiling, KRV 1 = not insured; who is outside the pension
+        // insurance is outside the unemployment insurance as well
+        {2025, 2, 0, true, true, false, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        {2025, 0, 2, false, false, false, 50, 300, 1, 2, 30000, 0, 0, 0, 1, 0},
+        // 2026: the subsidy is an input, PKV only 0 or 1
+        {2026, 1, 1, true, false, false, 50, 300, 0, 1, 30000, 1, 0, 0, 0, 5000},
+        {2026, 0, 2, false, true, false, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0},
     };
     for (const auto& c : faelle) {
         StklPerson q;
@@ -441,6 +483,8 @@ TEST(Steuerklassenwahl, PersonSetzen) {
         EXPECT_EQ(r.PVS, c.pvs) << c.jahr << "/" << c.region << "/" << c.kinder;
         EXPECT_EQ(r.PVZ, c.pvz) << c.jahr << "/" << c.region << "/" << c.kinder;
         EXPECT_EQ(r.PVA, c.pva) << c.jahr << "/" << c.region << "/" << c.kinder;
+        EXPECT_EQ(r.ALV, c.alv) << c.jahr << "/" << c.region << "/" << c.kinder;
+        EXPECT_EQ(r.PKPVAGZ, c.pkpvagz) << c.jahr << "/" << c.region << "/" << c.kinder;
     }
 }
 
@@ -480,7 +524,7 @@ TEST(Steuerklassenwahl, FeldVerlassen) {
     f.s.setze("edJahr", "3000");
     EXPECT_TRUE(f.s.abweisung());
     f.s.verlasse(StklEin::edJahr);
-    EXPECT_EQ(f.s.jahr(), 2024);
+    EXPECT_EQ(f.s.jahr(), letztesJahr());
     EXPECT_FALSE(f.s.abweisung());
     // An empty year counts as the first one; text that is no number stays.
     f.s.setze("edJahr", "");
@@ -503,8 +547,8 @@ TEST(Steuerklassenwahl, FalscheEingaben) {
 
 TEST(Steuerklassenwahl, Startzustand) {
     LohnVar lv{};
-    Steuerklassenwahl s(lv, 2026); // the current year, clamped to the module years
-    EXPECT_EQ(s.text(StklEin::edJahr), "2024");
+    Steuerklassenwahl s(lv, 2030); // the current year, clamped to the module years
+    EXPECT_EQ(s.text(StklEin::edJahr), "2026");
     EXPECT_EQ(Steuerklassenwahl(lv, 1990).jahr(), 2000);
     EXPECT_EQ(s.text(StklEin::edBAL1), "0");
     EXPECT_EQ(s.text(StklEin::edKVZ2), "1,70");

@@ -23,7 +23,7 @@ bool enthaelt(const std::string& s, const std::string& teil) {
 } // namespace
 
 TEST(LstBefehl, SingleCasePrintsEveryOutputOfTheModule) {
-    Lauf l = lst({"LZZ=2", "RE4=300000", "STKL=1", "KVZ=1.7", "R=1"});
+    Lauf l = lst({"--jahr", "2024", "LZZ=2", "RE4=300000", "STKL=1", "KVZ=1.7", "R=1"});
     ASSERT_EQ(l.rc, 0) << l.err;
     EXPECT_EQ(l.out.back(), '\n');
     EXPECT_TRUE(enthaelt(l.out, "\"modul\":\"LStPap24\""));
@@ -32,6 +32,68 @@ TEST(LstBefehl, SingleCasePrintsEveryOutputOfTheModule) {
     for (const char* f : {"SOLZLZZ", "LST_SONST", "SOLZS", "BKS", "STV", "SOLZV", "BKV", "VKVLZZ",
                           "VKVSONST", "VFRB", "VFRBS1", "VFRBS2", "WVFRB", "WVFRBO", "WVFRBM"})
         EXPECT_TRUE(enthaelt(l.out, std::string("\"") + f + "\":")) << f;
+}
+
+// Without a year the last year's module runs; it prints the outputs its
+// flowchart has, no more.
+TEST(LstBefehl, WithoutYearTheLastYearsModuleAndItsOutputs) {
+    Lauf l = lst({"LZZ=2", "RE4=300000", "STKL=1", "KVZ=2.9"});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_TRUE(enthaelt(l.out, "\"modul\":\"LStPap26\"")) << l.out;
+    EXPECT_TRUE(enthaelt(l.out, "\"LSTLZZ\":29800"));
+    for (const char* f : {"STV", "SOLZV", "BKV", "VKVLZZ", "VKVSONST"})
+        EXPECT_FALSE(enthaelt(l.out, std::string("\"") + f + "\":")) << f;
+    Lauf l25 = lst({"--jahr", "2025", "LZZ=2", "RE4=300000", "STKL=1", "KVZ=2.5"});
+    EXPECT_TRUE(enthaelt(l25.out, "\"VKVLZZ\":")) << l25.out;
+    EXPECT_FALSE(enthaelt(l25.out, "\"STV\":")) << l25.out;
+}
+
+// A field the year's flowchart does not have, or a key value it no longer
+// knows, is refused with the field and the module named; the same fields
+// in the years that have them compute.
+TEST(LstBefehl, FieldsTheYearDoesNotKnowAreRefused) {
+    struct Fall {
+        std::vector<std::string> args;
+        std::string meldung; // empty: computed
+    } faelle[] = {
+        {{"--jahr", "2025", "LZZ=2", "STKL=1", "VMT=100"},
+         "Feld VMT gibt es im Ablaufplan von LStPap25 nicht"},
+        {{"--jahr", "2026", "LZZ=2", "STKL=1", "VKAPA=0"},
+         "Feld VKAPA gibt es im Ablaufplan von LStPap26 nicht"},
+        {{"--jahr", "2025", "LZZ=2", "STKL=1", "ENTSCH=1"}, "Feld ENTSCH"},
+        {{"--jahr", "2025", "LZZ=2", "STKL=1", "ALV=1"},
+         "Feld ALV gibt es im Ablaufplan von LStPap25 nicht"},
+        {{"--jahr", "2024", "--monat", "12", "LZZ=2", "STKL=1", "PKPVAGZ=100"},
+         "LStPap24_Dez nicht"},
+        {{"--jahr", "2009", "LZZ=2", "STKL=1", "ALV=0"}, "Feld ALV"},
+        {{"--jahr", "2025", "LZZ=2", "STKL=1", "KRV=2"},
+         "Feld KRV: 2 liegt ausserhalb von 0 bis 1 (Ablaufplan von LStPap25)"},
+        {{"--jahr", "2026", "LZZ=2", "STKL=1", "PKV=2"},
+         "Feld PKV: 2 liegt ausserhalb von 0 bis 1"},
+        {{"--modul", "LStPap26", "LZZ=2", "STKL=1", "ALV=2"}, "Feld ALV"},
+        {{"--jahr", "2024", "LZZ=2", "STKL=1", "VMT=100", "KRV=2", "PKV=2"}, ""},
+        {{"--jahr", "2025", "LZZ=2", "STKL=1", "KRV=1", "PKV=2"}, ""},
+        {{"--jahr", "2026", "LZZ=2", "STKL=1", "KRV=1", "ALV=1", "PKV=1", "PKPVAGZ=20000"}, ""},
+    };
+    for (const auto& f : faelle) {
+        Lauf l = lst(f.args);
+        if (f.meldung.empty()) {
+            EXPECT_EQ(l.rc, 0) << l.err;
+            continue;
+        }
+        EXPECT_EQ(l.rc, 1) << f.meldung;
+        EXPECT_TRUE(l.out.empty()) << l.out;
+        EXPECT_TRUE(enthaelt(l.err, f.meldung)) << l.err;
+    }
+}
+
+TEST(LstBefehl, HelpNamesTheYearsAndTheFieldsOfEachFlowchart) {
+    Lauf l = lst({"--help"});
+    ASSERT_EQ(l.rc, 0);
+    EXPECT_TRUE(enthaelt(l.out, "calculation year, 2000 to 2026 (default 2026")) << l.out;
+    for (const char* f : {"ALV", "PKPVAGZ", "VMT, VKAPA, ENTSCH", "LStPap24_Dez"})
+        EXPECT_TRUE(enthaelt(l.out, f)) << f;
+    EXPECT_FALSE(enthaelt(l.out, "{bis}"));
 }
 
 TEST(LstBefehl, DecimalsAreReadExactlyAndProvisoApplies) {
@@ -90,9 +152,12 @@ TEST(LstBefehl, BadInputNamesTheFieldAndPrintsNothing) {
 
 TEST(LstBefehl, LargestWageInEveryPeriod) {
     for (const char* lzz : {"LZZ=1", "LZZ=2", "LZZ=3", "LZZ=4"}) {
-        Lauf l = lst({lzz, "RE4=2147483647", "STKL=1", "R=1", "SONSTB=2147483647",
+        Lauf l = lst({"--jahr", "2024", lzz, "RE4=2147483647", "STKL=1", "R=1", "SONSTB=2147483647",
                       "JRE4=2147483647", "VMT=2147483647", "VKAPA=2147483647"});
         EXPECT_EQ(l.rc, 0) << lzz << ": " << l.err;
+        Lauf neu = lst({lzz, "RE4=2147483647", "STKL=5", "R=1", "SONSTB=2147483647",
+                        "JRE4=2147483647", "PKV=1", "PKPV=2147483647", "PKPVAGZ=2147483647"});
+        EXPECT_EQ(neu.rc, 0) << lzz << ": " << neu.err;
     }
 }
 

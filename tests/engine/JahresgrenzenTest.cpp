@@ -6,7 +6,7 @@ namespace brenvik {
 
 TEST(Jahresgrenzen, FollowTheYearModules) {
     EXPECT_EQ(erstesJahr(), 2000);
-    EXPECT_EQ(letztesJahr(), 2024);
+    EXPECT_EQ(letztesJahr(), 2026);
 }
 
 } // namespace brenvik

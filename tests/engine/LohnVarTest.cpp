@@ -61,9 +61,10 @@ TEST(LohnVarGrenzen, MinijobAndTransitionZone) {
         int monat, jahr;
         Zahl minijob, zone;
     } faelle[] = {
-        {1, 2012, 400, 800},  {1, 2013, 450, 850},  {6, 2019, 450, 850},
-        {7, 2019, 450, 1300}, {9, 2022, 450, 1300}, {10, 2022, 520, 1600},
-        {1, 2023, 520, 2000}, {1, 2024, 538, 2000}, {1, 2100, 0, 0},
+        {1, 2012, 400, 800},   {1, 2013, 450, 850},   {6, 2019, 450, 850},   {7, 2019, 450, 1300},
+        {9, 2022, 450, 1300},  {10, 2022, 520, 1600}, {1, 2023, 520, 2000},  {1, 2024, 538, 2000},
+        {12, 2024, 538, 2000}, {1, 2025, 556, 2000},  {12, 2025, 556, 2000}, {1, 2026, 603, 2000},
+        {1, 2099, 603, 2000},  {1, 2100, 0, 0},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(GrenzeMinijob(f.monat, f.jahr), f.minijob) << f.monat << "/" << f.jahr;
@@ -102,12 +103,36 @@ TEST(LohnVarFelder, TableKnowsEveryFieldInOrder) {
     EXPECT_EQ(findeFeld("nope"), nullptr);
 }
 
+// The December modules of 2015 and 2024 settle the year: the payroll runs
+// them in December, the wage-tax calculator always, the tax-class choice
+// never. Empty: no module.
 TEST(Jahresauswahl, ModulesByCalculatorYearAndMonth) {
-    EXPECT_EQ(lohnsteuerModul(Rechner::Lohnsteuer, 2002, 0), nullptr);
-    EXPECT_EQ(lohnsteuerModul(Rechner::Lohnabrechnung, 2025, 1), nullptr);
-    EXPECT_EQ(lohnsteuerModul(Rechner::Kurzarbeit, 2024, 1), nullptr);
-    ASSERT_NE(lohnsteuerModul(Rechner::Lohnsteuer, 2024, 0), nullptr);
-    EXPECT_EQ(lohnsteuerModul(Rechner::Lohnsteuer, 2024, 0)->name(), "LStPap24");
+    struct Fall {
+        Rechner rechner;
+        int jahr, monat;
+        std::string_view modul;
+    } faelle[] = {
+        {Rechner::Lohnsteuer, 2002, 0, ""},
+        {Rechner::Lohnsteuer, 2003, 0, "LStPap03"},
+        {Rechner::Kurzarbeit, 2024, 1, ""},
+        {Rechner::Kurzarbeit, 2010, 12, "LStPap10"},
+        {Rechner::Lohnabrechnung, 2015, 11, "LStPap15"},
+        {Rechner::Lohnabrechnung, 2015, 12, "LStPap15_Dez"},
+        {Rechner::Lohnabrechnung, 2024, 11, "LStPap24"},
+        {Rechner::Lohnabrechnung, 2024, 12, "LStPap24_Dez"},
+        {Rechner::Lohnabrechnung, 2024, 0, "LStPap24"},
+        {Rechner::Lohnsteuer, 2015, 0, "LStPap15_Dez"},
+        {Rechner::Lohnsteuer, 2024, 0, "LStPap24_Dez"},
+        {Rechner::Steuerklassenwahl, 2024, 12, "LStPap24"},
+        {Rechner::Lohnabrechnung, 2025, 12, "LStPap25"},
+        {Rechner::Lohnsteuer, 2026, 0, "LStPap26"},
+        {Rechner::Steuerklassenwahl, 2026, 1, "LStPap26"},
+        {Rechner::Lohnabrechnung, 2027, 1, ""},
+    };
+    for (const Fall& f : faelle) {
+        const LStModul* m = lohnsteuerModul(f.rechner, f.jahr, f.monat);
+        EXPECT_EQ(m ? m->name() : "", f.modul) << f.jahr << "/" << f.monat;
+    }
 }
 
 TEST(Jahresauswahl, PayrollWithoutTaxClassLeavesTaxOutputsAtZero) {

@@ -1,9 +1,12 @@
-// The official annual test tables of 2010 to 2024: every row and tax class
-// must give exactly the published annual wage tax.
+// The official annual test tables from 2010: every row and tax class must
+// give exactly the published annual wage tax.
+#include "Jahresauswahl.h"
 #include "Module.h"
+#include "PapSchluessel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,8 +25,8 @@ struct Tabelle {
 };
 
 // general: statutory insurance, western pension ceiling, childless surcharge
-// except in class II; special: no statutory pension, private health cover
-// without premium.
+// except in class II; special: no statutory pension (and from 2026 no
+// unemployment) insurance, private health cover without premium.
 const Tabelle kTabellen[] = {
     {"2010-general.csv", "LStPap10", 0, 0},
     {"2010-special.csv", "LStPap10", 0, 0},
@@ -57,6 +60,12 @@ const Tabelle kTabellen[] = {
     {"2023-special.csv", "LStPap23", 1, 160},
     {"2024-general.csv", "LStPap24", 0, 170}, // the flowchart of January to November
     {"2024-special.csv", "LStPap24", 0, 170},
+    {"2024-general-dec.csv", "LStPap24_Dez", 12, 170}, // the December flowchart
+    {"2024-special-dec.csv", "LStPap24_Dez", 12, 170},
+    {"2025-general.csv", "LStPap25", 0, 250},
+    {"2025-special.csv", "LStPap25", 0, 250},
+    {"2026-general.csv", "LStPap26", 0, 290},
+    {"2026-special.csv", "LStPap26", 0, 290},
 };
 
 std::vector<std::vector<long>> zeilen(const std::string& pfad) {
@@ -85,6 +94,7 @@ TEST_P(Pruefdaten, AnnualTaxOfEveryRowAndClass) {
     auto tabelle = zeilen(std::string(BRENVIK_TESTDATA) + "/" + t.datei);
     ASSERT_GE(tabelle.size(), 20u) << t.datei;
     const Zahl kvz = Zahl::bruch(t.kvzHundertstel, 100);
+    const int jahr = std::stoi(t.datei);
 
     for (const auto& reihe : tabelle) {
         ASSERT_EQ(reihe.size(), 7u) << t.datei;
@@ -101,7 +111,8 @@ TEST_P(Pruefdaten, AnnualTaxOfEveryRowAndClass) {
                 lv.PVZ = stkl == 2 ? 0 : 1;
                 lv.KVZ = kvz;
             } else {
-                lv.KRV = 2;
+                lv.KRV = krvSchluessel(jahr, false, false);
+                lv.ALV = 1;
                 lv.PKV = 1;
                 lv.PKPV = 0;
             }
@@ -120,6 +131,42 @@ std::string testname(const testing::TestParamInfo<Tabelle>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Jahre2010bis2023, Pruefdaten, testing::ValuesIn(kTabellen), testname);
+INSTANTIATE_TEST_SUITE_P(JahreAb2010, Pruefdaten, testing::ValuesIn(kTabellen), testname);
+
+// December 2024 settles the year: for a monthly wage the December tax is
+// twelve times the new annual tax less eleven times the old one (0 where
+// negative), November's a twelfth of the old; both annual taxes stand in the
+// two general tables. The church-tax base follows the same rule.
+TEST(Pruefdaten, Dezember2024AusBeidenTabellen) {
+    const auto alt = zeilen(std::string(BRENVIK_TESTDATA) + "/2024-general.csv");
+    const auto neu = zeilen(std::string(BRENVIK_TESTDATA) + "/2024-general-dec.csv");
+    ASSERT_EQ(alt.size(), neu.size());
+    int geprueft = 0;
+    for (std::size_t z = 0; z < alt.size(); ++z) {
+        ASSERT_EQ(alt[z][0], neu[z][0]);
+        const long jahreslohn = alt[z][0];
+        if (jahreslohn * 100 % 12 != 0) continue;
+        for (int stkl = 1; stkl <= 6; ++stkl) {
+            const long a = alt[z][stkl] * 100, n = neu[z][stkl] * 100;
+            for (int monat : {11, 12}) {
+                LohnVar lv;
+                LohnVarReset(lv);
+                lv.LZZ = 2;
+                lv.STKL = byte(stkl);
+                lv.RE4 = Cent(jahreslohn * 100 / 12);
+                lv.Monat = monat;
+                lv.PVZ = stkl == 2 ? 0 : 1;
+                lv.KVZ = 1.7_z;
+                lv.R = 1;
+                lohnsteuerModul(Rechner::Lohnabrechnung, 2024, monat)->Lohnsteuer(lv);
+                const long erwartet = monat == 11 ? a / 12 : std::max(0L, 12 * n - 11 * a) / 12;
+                EXPECT_EQ(lv.LSTLZZ, erwartet) << jahreslohn << ", class " << stkl << ", " << monat;
+                EXPECT_EQ(lv.BK, erwartet) << jahreslohn << ", class " << stkl << ", " << monat;
+                ++geprueft;
+            }
+        }
+    }
+    EXPECT_GE(geprueft, 100);
+}
 
 } // namespace

@@ -1,6 +1,7 @@
-// Contributions of the social-insurance routines of 2000 to 2024.
+// Contributions of the social-insurance routines of every year.
 
 #include "SVBeitraege.h"
+#include "sv/SVParameter.h"
 #include "sv/SVRunden.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,10 @@ void rechne(LohnVar& lv, int modus = 1) {
 } // namespace
 
 TEST(SVBeitraege, JedesJahrHatEineRoutine) {
-    for (int j = 2000; j <= 2024; ++j)
+    for (int j = 2000; j <= 2026; ++j)
         EXPECT_NE(svRoutine(j), nullptr) << j;
     EXPECT_EQ(svRoutine(1999), nullptr);
-    EXPECT_EQ(svRoutine(2025), nullptr);
+    EXPECT_EQ(svRoutine(sv::kSVJahrBis + 1), nullptr);
 }
 
 TEST(SVBeitraege, Beitragsbemessungsgrenzen2024) {
@@ -77,6 +78,26 @@ TEST(SVBeitraege, KeineSVUndBeamteOhneRenteUndArbeitslosigkeit) {
     alt.KRV = 1;
     rechne(alt);
     EXPECT_EQ(alt.RV_AN, 0);
+}
+
+// From 2025 the flowchart's KRV 1 means "not in the statutory pension
+// insurance"; West and East share one ceiling.
+TEST(SVBeitraege, Ab2025EineGrenzeUndKrv1OhneRente) {
+    for (int jahr : {2025, 2026}) {
+        LohnVar nicht = fall(jahr, 6, 3000);
+        nicht.KRV = 1;
+        nicht.Einmalzahlung = 1000;
+        rechne(nicht);
+        EXPECT_EQ(nicht.RV_AN + nicht.AV_AN + nicht.RV_Einmal + nicht.AV_Einmal, 0) << jahr;
+        EXPECT_GT(nicht.KV_AN, 0) << jahr;
+
+        LohnVar west = fall(jahr, 1, 9000), ost = fall(jahr, 1, 9000);
+        ost.Region = "Ost (andere)";
+        rechne(west);
+        rechne(ost);
+        EXPECT_EQ(ost.RV_AN, west.RV_AN) << jahr;
+        EXPECT_EQ(ost.AV_AN, west.AV_AN) << jahr;
+    }
 }
 
 TEST(SVBeitraege, PrivatVersichertOhneKVundPV) {
@@ -236,6 +257,43 @@ TEST(SVBeitraege, UebergangsbereichAnDerObergrenze) {
     EXPECT_EQ(lv.PV_AN, 3400);
     EXPECT_EQ(lv.UB_RV_Gesamt, Zahl(372));
     EXPECT_EQ(lv.UB_AG_Gesamt, Zahl(409));
+}
+
+// The transition zone of 2025 and 2026 (G = mini-job limit 556 and 603,
+// OG 2000), computed separately from the statutory formula with the
+// year's F, for AE = 1000: childless in Saxony against three children.
+TEST(SVBeitraege, Uebergangsbereich2025und2026) {
+    struct Fall {
+        int jahr;
+        Zahl kvz;
+        int pvKinder, pvs, pvz;
+        Cent rv, av, kv, pv;
+        Zahl ubRv, ubKv, ubPv, ubAg;
+    } faelle[] = {
+        {2025, 2.5_z, 1, 0, 0, 5719, 799, 5257, 1106, 162.24_z, 149.16_z, 31.4_z, 236.66_z},
+        {2026, 2.9_z, 1, 0, 0, 5285, 738, 4973, 1023, 158.86_z, 149.46_z, 30.75_z, 241.09_z},
+        {2026, 2.9_z, -1, 1, 1, 5285, 738, 4973, 1819, 158.86_z, 149.46_z, 30.75_z, 238.25_z},
+        {2026, 2.9_z, 3, 0, 0, 5285, 738, 4973, 738, 158.86_z, 149.46_z, 30.75_z, 241.09_z},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.jahr << " PV_Kinder " << f.pvKinder);
+        LohnVar lv = fall(f.jahr, 5, 1000);
+        lv.KVZ = f.kvz;
+        lv.PV_Kinder = f.pvKinder;
+        lv.Kinderlos = f.pvKinder == -1;
+        lv.PVS = byte(f.pvs);
+        lv.PVZ = byte(f.pvz);
+        if (f.pvs) lv.Region = "Ost (Sachsen)";
+        rechne(lv, 3);
+        EXPECT_EQ(lv.RV_AN, f.rv);
+        EXPECT_EQ(lv.AV_AN, f.av);
+        EXPECT_EQ(lv.KV_AN, f.kv);
+        EXPECT_EQ(lv.PV_AN, f.pv);
+        EXPECT_EQ(lv.UB_RV_Gesamt, f.ubRv);
+        EXPECT_EQ(lv.UB_KV_Gesamt, f.ubKv);
+        EXPECT_EQ(lv.UB_PV_Gesamt, f.ubPv);
+        EXPECT_EQ(lv.UB_AG_Gesamt, f.ubAg);
+    }
 }
 
 TEST(SVBeitraege, Uebergangsbereich2023JuniJuli) {

@@ -3,6 +3,7 @@
 
 #include "FrLStBer.h"
 #include "KBCurrencyEdit.h"
+#include "KSpinEdit.h"
 #include "LStCalc.h"
 #include "Start.h"
 
@@ -49,6 +50,9 @@ private slots:
             QVERIFY(w && QTest::qWaitForWindowExposed(w));
             TFrameLStBerechnung* f = w->FrameLStBerechnung1;
             f->edName->setText(QStringLiteral("Jürgen Müller"));
+            f->edJahr->setFocus();
+            f->edJahr->selectAll();
+            QTest::keyClicks(f->edJahr, QStringLiteral("2026"));
             f->Eingabe->setFocus();
             f->Eingabe->selectAll();
             QTest::keyClicks(f->Eingabe, QStringLiteral("24000"));
@@ -60,7 +64,7 @@ private slots:
             w->acSchliessen->trigger();
         });
         s.acLSt->trigger();
-        QCOMPARE(lst, QStringLiteral("1.316,00 €"));
+        QCOMPARE(lst, QStringLiteral("1.127,00 €"));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "Eintippen.h"
 #include "FrLStBer.h"
+#include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +52,10 @@ private slots:
 
     void anfangszustand() {
         QCOMPARE(f->Eingabe->text(), QStringLiteral("0"));
-        QCOMPARE(f->edJahr->text(), QStringLiteral("2024")); // current year, clamped
+        // the current year, clamped to the module years
+        QCOMPARE(f->edJahr->text(),
+                 QString::number(std::min(QDate::currentDate().year(), letztesJahr())));
+        QCOMPARE(f->edJahr->MaxValue(), letztesJahr());
         QCOMPARE(f->cbZtr->currentText(), QStringLiteral("Jahr"));
         QCOMPARE(f->edStKl->text(), QStringLiteral("1"));
         QCOMPARE(f->edKFB->text(), QStringLiteral("0,0"));
@@ -65,6 +70,7 @@ private slots:
     }
 
     void jahreslohnKlasse1() {
+        tippe(f->edJahr, QStringLiteral("2026"));
         f->Eingabe->setFocus();
         f->Eingabe->selectAll();
         QTest::keyClicks(f->Eingabe, QStringLiteral("2400"));
@@ -73,11 +79,11 @@ private slots:
         QTest::keyClick(f->Eingabe, Qt::Key_Tab);
         QCOMPARE(f->Eingabe->text(), QStringLiteral("24.000,00"));
         QCOMPARE(f->showBrutto->text(), QStringLiteral("24.000,00 €"));
-        QCOMPARE(f->showLSt->text(), QStringLiteral("1.316,00 €"));
+        QCOMPARE(f->showLSt->text(), QStringLiteral("1.127,00 €"));
         QCOMPARE(f->showSolZ->text(), QStringLiteral("0,00 €"));
-        QCOMPARE(f->showKiSt->text(), QStringLiteral("118,44 €"));
-        QCOMPARE(f->showSteuer->text(), QStringLiteral("-1.434,44 €"));
-        QCOMPARE(f->showSteuerProz->text(), QStringLiteral("(5,98 %)"));
+        QCOMPARE(f->showKiSt->text(), QStringLiteral("101,43 €"));
+        QCOMPARE(f->showSteuer->text(), QStringLiteral("-1.228,43 €"));
+        QCOMPARE(f->showSteuerProz->text(), QStringLiteral("(5,12 %)"));
         QCOMPARE(Lohn_Var().RE4, 2400000);
         QCOMPARE(Lohn_Var().LZZ, 1);
     }
@@ -105,7 +111,7 @@ private slots:
                                        << "Betrag zu groß für die Berechnung";
         QTest::newRow("Jahr beim Tippen") << "edJahr"
                                           << "199"
-                                          << "Kein Berechnungsjahr: 2003 bis 2024";
+                                          << "Kein Berechnungsjahr: 2003 bis 2026";
     }
     void ablehnung() {
         QFETCH(QString, feld);
@@ -135,20 +141,23 @@ private slots:
     }
 
     void summeImBruttofeld() {
+        tippe(f->edJahr, QStringLiteral("2026"));
         tippe(f->Eingabe, QStringLiteral("20000+4000"));
         QCOMPARE(f->Eingabe->text(), QStringLiteral("24.000,00"));
-        QCOMPARE(f->showLSt->text(), QStringLiteral("1.316,00 €"));
+        QCOMPARE(f->showLSt->text(), QStringLiteral("1.127,00 €"));
     }
 
     void lohnersatzErhoehtDieSteuer() {
+        tippe(f->edJahr, QStringLiteral("2026"));
         tippe(f->Eingabe, QStringLiteral("24000"));
         tippe(f->P32b, QStringLiteral("5000"));
         QCOMPARE(f->P32b->text(), QStringLiteral("5.000,00"));
-        QVERIFY(lst() > Zahl(1316));
+        QVERIFY(lst() > Zahl(1127));
         QCOMPARE(Lohn_Var().PV32b, Zahl(5000));
     }
 
     void lohnersatzNurFuerJahrUndKlassenBis4() {
+        tippe(f->edJahr, QStringLiteral("2026"));
         tippe(f->Eingabe, QStringLiteral("24000"));
         tippe(f->P32b, QStringLiteral("5000"));
         waehle(f->cbZtr, QStringLiteral("Monat"));
@@ -157,12 +166,12 @@ private slots:
         QCOMPARE(f->P32b->palette().color(QPalette::Base), f->palette().color(QPalette::Button));
         QCOMPARE(Lohn_Var().PV32b, Zahl(0));
         const Zahl monat = lst();
-        QVERIFY(monat > Zahl(1316)); // 24 000 a month is taxed far higher
+        QVERIFY(monat > Zahl(1127)); // 24 000 a month is taxed far higher
 
         waehle(f->cbZtr, QStringLiteral("Jahr"));
         QVERIFY(f->P32b->isEnabled());
         QCOMPARE(f->P32b->text(), QString()); // the old value does not come back
-        QCOMPARE(f->showLSt->text(), QStringLiteral("1.316,00 €"));
+        QCOMPARE(f->showLSt->text(), QStringLiteral("1.127,00 €"));
 
         tippe(f->edStKl, QStringLiteral("5"));
         QVERIFY(!f->P32b->isEnabled());
@@ -172,15 +181,16 @@ private slots:
     }
 
     void kirchensteuerSatzUndPflicht() {
+        tippe(f->edJahr, QStringLiteral("2026"));
         tippe(f->Eingabe, QStringLiteral("24000"));
         tippe(f->edKiSt, QStringLiteral("8"));
-        QCOMPARE(f->showKiSt->text(), QStringLiteral("105,28 €"));
+        QCOMPARE(f->showKiSt->text(), QStringLiteral("90,16 €"));
         tippe(f->edKiSt, QStringLiteral("7"));
         QCOMPARE(f->edKiSt->text(), QStringLiteral("8")); // clamped on leaving
         klicke(f->cbKiSt);
         QVERIFY(!f->cbKiSt->isChecked());
         QCOMPARE(f->showKiSt->text(), QStringLiteral("0,00 €"));
-        QCOMPARE(f->showSteuer->text(), QStringLiteral("-1.316,00 €"));
+        QCOMPARE(f->showSteuer->text(), QStringLiteral("-1.127,00 €"));
     }
 
     void hinweisAlleinerziehende() {
@@ -240,6 +250,7 @@ private slots:
     }
 
     void berichtUndZurueck() {
+        tippe(f->edJahr, QStringLiteral("2026"));
         tippe(f->Eingabe, QStringLiteral("24000"));
         f->edName->setText(QStringLiteral("Muster"));
         QTest::mouseDClick(f->Eingabe, Qt::LeftButton);
@@ -251,11 +262,11 @@ private slots:
         const QStringList zeilen = f->RichEdit1->toPlainText().split(u'\n');
         QVERIFY(zeilen.contains(QStringLiteral("LSt-Berechnung")));
         QVERIFY(zeilen.contains(QStringLiteral("\tName:\tMuster")));
-        QVERIFY(zeilen.contains(QStringLiteral("\tZeitraum:\tJahr 2024")));
+        QVERIFY(zeilen.contains(QStringLiteral("\tZeitraum:\tJahr 2026")));
         QVERIFY(zeilen.contains(QStringLiteral("\tBruttolohn\t\t\t 24.000,00 €")));
-        QVERIFY(zeilen.contains(QStringLiteral("\t Lohnsteuer\t  1.316,00 €")));
-        QVERIFY(zeilen.contains(QStringLiteral("\t Kirchensteuer\t    118,44 €")));
-        QVERIFY(zeilen.contains(QStringLiteral("\t Summe Steuerabzüge\t\t\t -1.434,44 €")));
+        QVERIFY(zeilen.contains(QStringLiteral("\t Lohnsteuer\t  1.127,00 €")));
+        QVERIFY(zeilen.contains(QStringLiteral("\t Kirchensteuer\t    101,43 €")));
+        QVERIFY(zeilen.contains(QStringLiteral("\t Summe Steuerabzüge\t\t\t -1.228,43 €")));
         QVERIFY(f->RichEdit1->isReadOnly());
 
         QTest::mouseClick(f->btnRTFzu, Qt::LeftButton);

@@ -50,7 +50,10 @@ class LohnBildschirmfotoTest : public QObject {
             QVERIFY2(
                 eltern->rect().contains(w->geometry()),
                 qPrintable(w->objectName() + QStringLiteral(" ") + w->metaObject()->className()));
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
+            // A note wraps: all its lines must show at its width.
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap() && !l->text().isEmpty())
+                QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
+            else if (l && !l->text().isEmpty())
                 QVERIFY2(l->width() >= l->sizeHint().width() &&
                              l->height() >= l->sizeHint().height(),
                          qPrintable(l->text() + QStringLiteral(" %1x%2 < %3x%4")

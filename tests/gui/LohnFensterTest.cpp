@@ -124,9 +124,10 @@ private slots:
         QVERIFY(!f->lbAbgelehnt->isVisible());
         QCOMPARE(caption(f, Erg::showBrutto), QStringLiteral("0,00 €"));
         QCOMPARE(f->PageControl1->currentIndex(), 0);
-        // printing and PDF are offered but cannot be used yet
-        for (QAction* a : {w->acDrucken, w->acPDF, w->acPDFAnzeigen})
-            QVERIFY(a->isVisible() && !a->isEnabled());
+        // printing is offered; PDF only where the PDF driver is installed
+        // (not in the build tree)
+        QVERIFY(w->acDrucken->isVisible() && w->acDrucken->isEnabled());
+        QVERIFY(!w->acPDF->isVisible());
     }
 
     // Opened in December of a year after the last one the program computes:

@@ -23,17 +23,20 @@ Zahl betrag(const std::string& caption) {
 
 } // namespace
 
+// As for 2015, the calculator computes 2024 with the December flowchart,
+// which settles the year under the raised basic allowance: 1,282 euros for
+// the annual wage where January to November withheld 1,316.
 TEST(Lohnsteuerrechner, JahreslohnKlasse1Im2024) {
     LohnVar lv;
     LStErgebnis r = LohnsteuerBerechnen(jahr2024(24000), lv);
-    EXPECT_EQ(r.modul, "LStPap24");
+    EXPECT_EQ(r.modul, "LStPap24_Dez");
     EXPECT_EQ(r.brutto, "24.000,00 \u20ac");
-    EXPECT_EQ(r.lohnsteuer, "1.316,00 \u20ac");
+    EXPECT_EQ(r.lohnsteuer, "1.282,00 \u20ac");
     EXPECT_EQ(r.solz, "0,00 \u20ac");
-    EXPECT_EQ(r.kirchensteuer, "118,44 \u20ac"); // Trunc(9 % of 131 600 cents)
-    EXPECT_EQ(r.summe, "-1.434,44 \u20ac");
+    EXPECT_EQ(r.kirchensteuer, "115,38 \u20ac"); // Trunc(9 % of 128 200 cents)
+    EXPECT_EQ(r.summe, "-1.397,38 \u20ac");
     ASSERT_TRUE(r.anteil);
-    EXPECT_EQ(*r.anteil, "(5,98 %)");
+    EXPECT_EQ(*r.anteil, "(5,82 %)");
     EXPECT_EQ(lv.LZZ, 1);
     EXPECT_EQ(lv.STKL, 1);
     EXPECT_EQ(lv.RE4, 2400000);
@@ -42,16 +45,47 @@ TEST(Lohnsteuerrechner, JahreslohnKlasse1Im2024) {
     EXPECT_EQ(lv.F, 1);
 }
 
+// The keys the calculator writes follow the year's flowchart: the eastern
+// ceiling up to 2024, KRV 1 for a civil servant from 2025, ALV from 2026.
+TEST(Lohnsteuerrechner, SchluesselJeJahr) {
+    struct Fall {
+        int jahr, region;
+        bool beamter;
+        int krv, alv, pkv;
+        const char* modul;
+    } faelle[] = {
+        {2024, 2, false, 1, 0, 0, "LStPap24_Dez"}, {2024, 0, true, 2, 1, 1, "LStPap24_Dez"},
+        {2025, 2, false, 0, 0, 0, "LStPap25"},     {2025, 0, true, 1, 1, 1, "LStPap25"},
+        {2026, 1, true, 1, 1, 1, "LStPap26"},      {2026, 0, false, 0, 0, 0, "LStPap26"},
+    };
+    for (const Fall& f : faelle) {
+        LohnVar lv;
+        LStEingaben e = jahr2024(24000);
+        e.jahr = f.jahr;
+        e.region = f.region;
+        e.beamter = f.beamter;
+        const LStErgebnis r = LohnsteuerBerechnen(e, lv);
+        EXPECT_EQ(r.modul, f.modul) << f.jahr;
+        EXPECT_EQ(lv.KRV, f.krv) << f.jahr << " " << f.beamter;
+        EXPECT_EQ(lv.ALV, f.alv) << f.jahr << " " << f.beamter;
+        EXPECT_EQ(lv.PKV, f.pkv) << f.jahr << " " << f.beamter;
+    }
+    LohnVar lv;
+    LStEingaben e = jahr2024(24000);
+    e.jahr = 2026;
+    EXPECT_EQ(LohnsteuerBerechnen(e, lv).lohnsteuer, "1.127,00 \u20ac");
+}
+
 TEST(Lohnsteuerrechner, KirchensteuerSatzUndPflicht) {
     LohnVar lv;
     LStEingaben e = jahr2024(24000);
     e.kirchensteuerSatz = 8;
-    EXPECT_EQ(LohnsteuerBerechnen(e, lv).kirchensteuer, "105,28 \u20ac");
+    EXPECT_EQ(LohnsteuerBerechnen(e, lv).kirchensteuer, "102,56 \u20ac");
     e.kirchensteuer = false;
     LStErgebnis r = LohnsteuerBerechnen(e, lv);
     EXPECT_EQ(lv.R, 0);
     EXPECT_EQ(r.kirchensteuer, "0,00 \u20ac");
-    EXPECT_EQ(r.summe, "-1.316,00 \u20ac");
+    EXPECT_EQ(r.summe, "-1.282,00 \u20ac");
 }
 
 // A year without a module leaves the record's results; the church tax is
@@ -62,17 +96,17 @@ TEST(Lohnsteuerrechner, JahrOhneModulWirdAbgelehnt) {
     LohnVar lv;
     lv.LSTLZZ = 50000;
     LStEingaben e = jahr2024(1000);
-    for (double jahr : {2030.0, 1e12, -5.0, 2002.4, 2024.6}) {
+    for (double jahr : {2030.0, 1e12, -5.0, 2002.4, 2026.6}) {
         e.jahr = jahr;
         const LStErgebnis r = LohnsteuerBerechnen(e, lv);
-        EXPECT_EQ(r.abgelehnt, "Kein Berechnungsjahr: 2003 bis 2024") << jahr;
+        EXPECT_EQ(r.abgelehnt, "Kein Berechnungsjahr: 2003 bis 2026") << jahr;
         EXPECT_EQ(r.modul, "") << jahr;
         EXPECT_EQ(r.lohnsteuer, "") << jahr;
         EXPECT_EQ(r.brutto, "") << jahr;
     }
-    e.jahr = 2024.5; // rounds half to even: 2024
+    e.jahr = 2026.5; // rounds half to even: 2026
     const LStErgebnis r = LohnsteuerBerechnen(e, lv);
-    EXPECT_EQ(r.modul, "LStPap24");
+    EXPECT_EQ(r.modul, "LStPap26");
     EXPECT_EQ(r.abgelehnt, "");
 }
 

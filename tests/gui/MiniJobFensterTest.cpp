@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(caption(MiniErg::showRV), QStringLiteral("0,00 €"));
         QCOMPARE(f->edName->toolTip(),
                  QStringLiteral("Nur für den Ausdruck der Lohnabrechnung erforderlich"));
-        QVERIFY(!w->acDrucken->isEnabled());
-        QVERIFY(!w->acPDF->isEnabled());
+        QVERIFY(w->acDrucken->isEnabled());
+        QVERIFY(!w->acPDF->isVisible()); // no PDF driver in the build tree
         QVERIFY(w->tbtnEsc->isVisibleTo(w));
         QVERIFY(!w->tbtnAP->isVisibleTo(w));
         QCOMPARE(w->property("helpContext").toInt(), 6040);

@@ -41,7 +41,7 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.windowTitle(), QStringLiteral("LSt-Service-Funktionen"));
-        QCOMPARE(s.Titel->text(), QStringLiteral("Brenvik 2000-2024"));
+        QCOMPARE(s.Titel->text(), QStringLiteral("Brenvik 2000-2026"));
         QVERIFY(s.minimumWidth() >= 1000 && s.minimumHeight() >= 750);
         QVERIFY(s.Titel->isVisible());
         QCOMPARE(s.Titel->alignment() & Qt::AlignRight, Qt::AlignRight);
@@ -173,7 +173,7 @@ private slots:
         const QString t = TStartForm::VersionsText();
         QRegularExpression muster(QStringLiteral(
             "^Version \\d+\\.\\d+\\.\\d+\\.\\d+ vom \\d\\d\\.\\d\\d\\.\\d{4}\r_{49}\r\r"
-            "- Integration der Lohnabrechnung 2024\r$"));
+            "- Integration der Lohnabrechnung 2026\r$"));
         QVERIFY2(muster.match(t).hasMatch(), qPrintable(t));
         QVERIFY(t.startsWith(QStringLiteral("Version " BRENVIK_VERSION "." BRENVIK_BUILD " vom ")));
     }

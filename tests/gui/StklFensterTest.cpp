@@ -5,6 +5,7 @@
 #include "Befehle.h"
 #include "Eintippen.h"
 #include "FrStkl.h"
+#include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -86,8 +88,10 @@ private slots:
     }
 
     void anfangszustand() {
-        QCOMPARE(f->edJahr->text(), QStringLiteral("2024")); // current year, clamped
-        QCOMPARE(f->edJahr->MaxValue(), 2024);
+        // the current year, clamped to the module years
+        QCOMPARE(f->edJahr->text(),
+                 QString::number(std::min(QDate::currentDate().year(), letztesJahr())));
+        QCOMPARE(f->edJahr->MaxValue(), letztesJahr());
         QCOMPARE(f->edBAL1->text(), QStringLiteral("0"));
         QVERIFY(f->edBAL1->hasFocus());
         QCOMPARE(qobject_cast<QLineEdit*>(feld("edKVZ2"))->text(), QStringLiteral("1,70"));
@@ -104,11 +108,12 @@ private slots:
         QVERIFY(!f->edFaktorCalc->isVisible() && !f->edFaktorCalc->isEnabled());
         QCOMPARE(caption(StklErg::show35), QStringLiteral("0,00 €"));
         QVERIFY(!w->tbtnAP->isVisible() && w->tbtnEsc->isVisible());
-        QVERIFY(!w->acDrucken->isEnabled());
+        QVERIFY(w->acDrucken->isEnabled() && w->acDrucken->shortcut().isEmpty());
         QCOMPARE(w->property("helpContext").toInt(), 6050);
     }
 
     void beispiel2024() {
+        tippe(f->edJahr, QStringLiteral("2024"));
         tippe(f->edBAL1, QStringLiteral("3000"));
         tippe(qobject_cast<QLineEdit*>(feld("edBAL2")), QStringLiteral("1500"));
         QCOMPARE(f->edBAL1->text(), QStringLiteral("3.000,00"));
@@ -125,6 +130,7 @@ private slots:
     }
 
     void faktorEingetragenUndGeleert() {
+        tippe(f->edJahr, QStringLiteral("2024"));
         tippe(f->edBAL1, QStringLiteral("3000"));
         tippe(qobject_cast<QLineEdit*>(feld("edBAL2")), QStringLiteral("1500"));
         tippe(f->edFaktor, QStringLiteral("0,9"));
@@ -166,6 +172,7 @@ private slots:
     // A refused calculation shows one line instead of the results, and no
     // amount of the inputs before.
     void abgewiesen() {
+        tippe(f->edJahr, QStringLiteral("2024"));
         tippe(f->edBAL1, QStringLiteral("3000"));
         QVERIFY(!caption(StklErg::show44).isEmpty());
         tippe(f->edBAL1, QStringLiteral("21474837"));
@@ -198,6 +205,7 @@ private slots:
     }
 
     void berichtPerDoppelklick() {
+        tippe(f->edJahr, QStringLiteral("2024"));
         tippe(f->edBAL1, QStringLiteral("3000"));
         QTest::mouseDClick(f->edBAL1, Qt::LeftButton);
         QVERIFY(f->BerichtSichtbar());

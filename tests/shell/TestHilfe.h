@@ -5,6 +5,7 @@
 #include "KLogger.h"
 #include "Meldung.h"
 #include "SystemSchicht.h"
+#include "TestSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,31 +19,6 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace brenvik::test {
-
-struct TestSystem : SystemSchicht {
-    QString programm;
-    bool remote = false;
-    std::optional<QString> benutzer = QStringLiteral("tester");
-    std::optional<QString> rechner = QStringLiteral("Rechner1");
-    std::optional<VersionsRessource> version;
-    bool registryFehler = false;
-    int ppi = 96;
-
-    QString programmDatei() const override { return programm; }
-    std::optional<VersionsRessource> versionsRessource(const QString&) const override {
-        return version;
-    }
-    bool remoteSitzung() const override { return remote; }
-    std::optional<QString> benutzerName() const override { return benutzer; }
-    std::optional<QString> computerName() const override { return rechner; }
-    int pixelsProZoll() const override { return ppi; }
-    quint64 laufKennung() const override { return 0xAB12; }
-    RegistryErgebnis registrySchreiben(const QString& ordner, const QString& schluessel,
-                                       const QList<QPair<QString, QString>>& werte) override {
-        if (registryFehler) return RegistryErgebnis::Fehlgeschlagen;
-        return SystemSchicht::registrySchreiben(ordner, schluessel, werte);
-    }
-};
 
 inline void schreibeDatei(const QString& pfad, const QByteArray& inhalt) {
     QDir().mkpath(QFileInfo(pfad).absolutePath());

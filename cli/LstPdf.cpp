@@ -1,0 +1,52 @@
+#include "LstPdf.h"
+
+#include "JsonZeile.h"
+#include "Lohnsteuerrechner.h"
+#include "PdfAusgabe.h"
+
+namespace brenvik::cli {
+
+namespace {
+long long ganzzahl(std::string_view text) {
+    long long z = 0;
+    return leseGanzzahl(text, z) ? z : 0;
+}
+} // namespace
+
+bool lstBerichtAlsPdf(const LstFall& fall, const std::string& json, const LstPdfAngaben& angaben,
+                      const std::string& datei, std::string& fehler) {
+    JsonZeilenLeser leser;
+    if (!leser.lese(json + "}", fehler)) return false;
+    long long lstCent = 0, solzCent = 0, bkCent = 0;
+    std::string modul;
+    for (const JsonWert& w : leser.werte()) {
+        if (w.schluessel == "LSTLZZ") lstCent = ganzzahl(w.text);
+        if (w.schluessel == "SOLZLZZ") solzCent = ganzzahl(w.text);
+        if (w.schluessel == "BK") bkCent = ganzzahl(w.text);
+        if (w.schluessel == "modul") modul = w.text;
+    }
+    long long lzz = 0, re4 = 0;
+    for (const auto& [name, text] : fall.felder) {
+        if (name == "LZZ") lzz = ganzzahl(text);
+        if (name == "RE4") re4 = ganzzahl(text);
+    }
+    long long jahr = fall.jahr.value_or(0);
+    // Without --jahr the module names the year ("LStPap15_Dez": 2015).
+    if (!fall.jahr && modul.size() >= 8) jahr = 2000 + std::stoi(modul.substr(6, 2));
+
+    const Zahl lst = Zahl::bruch(lstCent, 100), solz = Zahl::bruch(solzCent, 100);
+    // The window's rule: the rate applied to the base, cut to whole cents.
+    const Zahl kist = Zahl::bruch((angaben.kirchensteuerSatz * bkCent / 100).trunc(), 100);
+    LStBerichtsdaten d;
+    d.name = angaben.name;
+    d.zeitraum = lzz >= 1 && lzz <= 4 ? kLStZeitraeume[std::size_t(lzz - 1)] : std::string();
+    d.jahr = std::to_string(jahr);
+    d.brutto = Betragstext(Zahl::bruch(re4, 100));
+    d.lohnsteuer = Betragstext(lst);
+    d.solz = Betragstext(solz);
+    d.kirchensteuer = Betragstext(kist);
+    d.summe = Betragstext(-(lst + solz + kist));
+    return berichtAlsPdf(LohnsteuerBericht(d), datei, "LSt-Berechnung", fehler);
+}
+
+} // namespace brenvik::cli
