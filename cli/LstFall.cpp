@@ -364,7 +364,10 @@ void LstRechner::schreibeErgebnis(const Modulplan& plan, std::string& json) cons
         p += a.laenge;
         const long long wert =
             a.cent ? lv_.*a.cent : (a.breit ? lv_.*a.breit : feldWert(lv_, *a.sonst));
-        p = std::to_chars(p, p + 20, wert).ptr;
+        if (wert == 0) // most outputs of a case
+            *p++ = '0';
+        else
+            p = std::to_chars(p, p + 20, wert).ptr;
     }
     json.resize(std::size_t(p - json.data()));
 }

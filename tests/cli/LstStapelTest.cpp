@@ -211,4 +211,11 @@ TEST(Eingabefelder, EveryInputOfTheRecordIsFoundByItsNameAndNothingElse) {
          {"", "re4", "RE4 ", "RE", "RE44", "id", "jahr", "monat", "modul", "Jahr", "LSTLZZ",
           "PV32B", "\xFF", "ZMVBZMVBZMVBZMVBZMVBZMVBZMVBZMVB"})
         EXPECT_EQ(eingabefeld(name), nullptr) << name;
+    // Names are compared as words of their bytes: a trailing zero byte, a
+    // name over the eighth byte and one past the longest name still differ.
+    using namespace std::string_view_literals;
+    for (std::string_view name : {"R\0"sv, "RE4\0\0"sv, "HINZUR_EUR\0"sv, "HINZUR_EUX"sv,
+                                  "HINZUR_EUR_HINZUR"sv, "WFUNDF_EURWFUNDF"sv})
+        EXPECT_EQ(eingabefeld(name), nullptr) << name;
+    EXPECT_NE(eingabefeld("HINZUR_EUR"), nullptr);
 }
