@@ -21,8 +21,20 @@ std::string formatZahl(const Zahl& x, int stellen, bool tausender) {
     i128 zf;
     std::int64_t n;
     constexpr i128 k61 = i128(1) << 61;
-    if (z < (i128(1) << 100) && faktor < (i128(1) << 20) &&
-        !__builtin_mul_overflow(z, faktor, &zf)) {
+    const int k = x.dezimalstellen();
+    std::int64_t hoch;
+    if (k >= 0 && z < k61 && k <= stellen && stellen - k <= kMaxStellen &&
+        !__builtin_mul_overflow(std::int64_t(z), zahl_detail::kZehner[stellen - k], &hoch)) {
+        // A decimal with no more decimals than shown (cents as cents): no
+        // rounding, no division.
+        n = hoch;
+    } else if (k > stellen && z < k61) {
+        // More decimals than shown: half of the even 10^(k - stellen) added,
+        // then divided by that constant power.
+        n = zahl_detail::durchZehnHoch(std::int64_t(z) + zahl_detail::kZehner[k - stellen] / 2,
+                                       k - stellen);
+    } else if (z < (i128(1) << 100) && faktor < (i128(1) << 20) &&
+               !__builtin_mul_overflow(z, faktor, &zf)) {
         if (zf < k61 && d < k61) { // the common case in 64 bits
             n = (2 * std::int64_t(zf) + std::int64_t(d)) / (2 * std::int64_t(d));
         } else {

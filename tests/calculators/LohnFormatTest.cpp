@@ -30,10 +30,14 @@ TEST(LohnFormat, NumberTextsRoundHalfAwayFromZero) {
         {Zahl(1) / 8, 2, false, "0,13"},
         {Zahl(1) / 3, 8, false, "0,33333333"},
         {Zahl(123456789) / 7, 1, true, "17.636.684,1"},
+        {Zahl::dezimal(12345678901234567, 17), 2, false, "0,12"},
+        {Zahl::dezimal(-5, 18), 0, false, "0"},
+        {Zahl::dezimal(INT64_MAX / 100, 0), 2, false, "92233720368547758,00"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(formatZahl(f.x, f.stellen, f.tausender), f.text) << f.x.text(12);
     EXPECT_EQ(formatProzent(12.345_z), "(12,35 %)");
     // beyond the 64-bit digits of the text: refused as before, never wrapped
     EXPECT_THROW(formatZahl(Zahl::bruch(i128(1) << 70, 3), 2, true), ZahlUeberlauf);
+    EXPECT_THROW(formatZahl(Zahl::dezimal(INT64_MAX / 10, 0), 2, true), ZahlUeberlauf);
 }
