@@ -1,7 +1,9 @@
 #include "Eingabefelder.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace brenvik::cli {
 
@@ -76,13 +78,27 @@ constexpr Tabelle baueTabelle() {
 
 constexpr Tabelle kTabelle = baueTabelle();
 
+// Two words read at once, the bytes past the name masked off.
+Woerter woerterGepolstert(const char* p, std::size_t laenge) {
+    static_assert(std::endian::native == std::endian::little, "woerter() puts byte k at bit 8k");
+    auto maske = [](std::size_t bytes) {
+        return bytes >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * bytes)) - 1;
+    };
+    Woerter w;
+    std::memcpy(&w.a, p, 8);
+    std::memcpy(&w.b, p + 8, 8);
+    w.a &= maske(laenge);
+    w.b = laenge > 8 ? w.b & maske(laenge - 8) : 0;
+    return w;
+}
+
 } // namespace
 
-const FeldInfo* eingabefeld(std::string_view name) {
+const FeldInfo* eingabefeld(std::string_view name, bool gepolstert) {
     // lohnVarFelder() lists the fields in the same order, from the same list.
     static const FeldInfo* const felder = lohnVarFelder().data();
     if (name.size() > kLaengster) return nullptr;
-    const Woerter w = woerter(name);
+    const Woerter w = gepolstert ? woerterGepolstert(name.data(), name.size()) : woerter(name);
     const std::size_t p = platz(w, name.size(), kTabelle.saat);
     const std::uint8_t i = kTabelle.index[p];
     // The length decides between "R" and "R\0": the words alone do not.

@@ -170,9 +170,10 @@ bool JsonZeilenLeser::leseGepolstert(std::string_view zeile, std::string& fehler
         const char* ende = roherSchluessel;
         while (*ende != '"' && *ende != '\\' && static_cast<unsigned char>(*ende) >= 0x20)
             ++ende;
-        if (*ende == '"')
+        if (*ende == '"') {
             w.schluessel = std::string_view(roherSchluessel, std::size_t(ende - roherSchluessel));
-        else if (auto e = feld.unescaped_key().get(w.schluessel))
+            w.schluesselGepolstert = true; // kJsonPolster bytes follow the line
+        } else if (auto e = feld.unescaped_key().get(w.schluessel))
             return (fehler = syntaxFehler(e), false);
         ondemand::value wert = feld.value();
         ondemand::json_type typ;

@@ -289,8 +289,8 @@ bool LstRechner::belegeSatz(const LstFall& fall, const Modulplan& plan, int jahr
     static const std::size_t kLZZ = feldIndex(eingabefeld("LZZ"));
     static const std::size_t kSTKL = feldIndex(eingabefeld("STKL"));
     std::bitset<256> gesetzt;
-    for (const auto& [name, text] : fall.felder) {
-        const FeldInfo* f = eingabefeld(name);
+    for (const auto& [name, text, gepolstert] : fall.felder) {
+        const FeldInfo* f = eingabefeld(name, gepolstert);
         if (!f) {
             fehler = "unbekanntes Eingabefeld '" + std::string(name) + "'";
             return false;

@@ -218,4 +218,18 @@ TEST(Eingabefelder, EveryInputOfTheRecordIsFoundByItsNameAndNothingElse) {
                                   "HINZUR_EUR_HINZUR"sv, "WFUNDF_EURWFUNDF"sv})
         EXPECT_EQ(eingabefeld(name), nullptr) << name;
     EXPECT_NE(eingabefeld("HINZUR_EUR"), nullptr);
+
+    // Inside a padded line the name is read in two words: the bytes after it
+    // (here the rest of a longer name, or quotes and digits) do not count.
+    for (const FeldInfo& f : lohnVarFelder()) {
+        const std::string zeile = std::string(f.name) + "4\":12345678901234567890";
+        const std::string_view name(zeile.data(), f.name.size());
+        EXPECT_EQ(eingabefeld(name, true), eingabefeld(f.name)) << f.name;
+    }
+    const std::string zeile = "RE4ENTSCHJRE4ENT\":0,\"SONSTB\":1}                ";
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(0, 2), true), nullptr);
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(0, 3), true), eingabefeld("RE4"));
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(3, 6), true), eingabefeld("ENTSCH"));
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(9, 7), true), eingabefeld("JRE4ENT"));
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(0, 16), true), nullptr);
 }
