@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -96,6 +97,11 @@ inline void bildschirmSpeichern(const QDir& ordner, const QList<QWidget*>& fenst
         p.drawPixmap(r.topLeft(), w->grab());
     }
     p.end();
+    // the top window is the one the user works in, as after a click on it
+    if (QWidget* oben = fenster.last(); QApplication::activeWindow() != oben) {
+        oben->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(oben));
+    }
     const QString pfad = ordner.filePath(
         QStringLiteral("%1-%2x%3.png").arg(name).arg(schirm.width()).arg(schirm.height()));
     QVERIFY2(bild.save(pfad), qPrintable(pfad));
