@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QToolButton>
 #include <QWidget>
 #include <QtTest>
 
@@ -25,7 +26,8 @@ constexpr int kTitelleiste = 24;
 
 // Every shown control lies inside its parent, every caption fits its label
 // or button, a note that wraps shows all its lines. What a scroll area shows
-// of its content is the scroll area's business.
+// of its content is the scroll area's business; a heading's line runs on to
+// its panel's edge, where the panel cuts it.
 inline void nichtsAbgeschnitten(QWidget* fenster) {
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(fenster) || w->isWindow()) continue;
@@ -41,8 +43,18 @@ inline void nichtsAbgeschnitten(QWidget* fenster) {
                          l->y() + fm.ascent() + fm.tightBoundingRect(l->text()).bottom() <
                              eltern->height(),
                      qPrintable(l->text()));
-        } else if (!qobject_cast<QAbstractScrollArea*>(eltern->parentWidget())) {
-            QVERIFY2(eltern->rect().contains(w->geometry()), qPrintable(name));
+        } else if (!qobject_cast<QAbstractScrollArea*>(eltern->parentWidget()) &&
+                   !dynamic_cast<TKBevel*>(w)) {
+            QVERIFY2(eltern->rect().contains(w->geometry()),
+                     qPrintable(name + QStringLiteral(" in %1 %2: %3,%4 %5x%6 / %7x%8")
+                                           .arg(eltern->objectName())
+                                           .arg(QLatin1String(eltern->metaObject()->className()))
+                                           .arg(w->x())
+                                           .arg(w->y())
+                                           .arg(w->width())
+                                           .arg(w->height())
+                                           .arg(eltern->width())
+                                           .arg(eltern->height())));
         }
         if (l && l->wordWrap() && !l->text().isEmpty())
             QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(l->text()));
@@ -53,8 +65,18 @@ inline void nichtsAbgeschnitten(QWidget* fenster) {
                                                 .arg(l->height())
                                                 .arg(l->sizeHint().width())
                                                 .arg(l->sizeHint().height())));
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
-            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            // a toolbar button of fixed size needs room for its caption, not
+            // for the style's padding around it
+            auto* t = qobject_cast<QToolButton*>(b);
+            const int noetig =
+                t && t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon
+                    ? t->fontMetrics().horizontalAdvance(QString(t->text()).remove(u'&'))
+                    : b->sizeHint().width();
+            QVERIFY2(
+                b->width() >= noetig,
+                qPrintable(b->text() + QStringLiteral(" %1 < %2").arg(b->width()).arg(noetig)));
+        }
     }
 }
 

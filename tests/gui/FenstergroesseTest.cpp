@@ -1,4 +1,4 @@
-// Every calculator window on the screens we support (the test runs on
+// Every calculator window, in both optics, on the screens we support (the test runs on
 // offscreen screens of 1024 x 768 and 1280 x 1024): opened in each of its modes, then taken
 // through every year its year field accepts, it fits the screen with its
 // title bar and shows every control whole. Windows keep their size once
@@ -9,6 +9,7 @@
 #include "FrLStBer.h"
 #include "FrLohnab.h"
 #include "FrMiniJb.h"
+#include "FensterTestHilfe.h"
 #include "FrStkl.h"
 #include "KUGAbrg.h"
 #include "LStCalc.h"
@@ -31,6 +32,7 @@ class FenstergroesseTest : public QObject {
     Q_OBJECT
     QTemporaryDir arbeitsordner; // closing the payroll window writes its year parameter file
     LohnVar lv;
+    std::unique_ptr<Einrichtung> einrichtung; // the optics come from its settings
 
     static void zeigen(QWidget* w) {
         w->show();
@@ -63,6 +65,20 @@ private slots:
         MeldungsAusgabeSetzen([](MeldungsArt, const QString&) {});
     }
     void cleanupTestCase() { MeldungsAusgabeSetzen({}); }
+
+    // Every test in both optics: the partner brand's toolbar is taller.
+    void initTestCase_data() {
+        QTest::addColumn<bool>("morvana");
+        QTest::newRow("Kelvanta") << false;
+        QTest::newRow("Morvana") << true;
+    }
+    void init() {
+        QFETCH_GLOBAL(bool, morvana);
+        einrichtung = std::make_unique<Einrichtung>(
+            QByteArray(), morvana ? QByteArray("[Version]\nMorvana=1\n") : QByteArray());
+        QVERIFY(QDir::setCurrent(arbeitsordner.path()));
+    }
+    void cleanup() { einrichtung.reset(); }
 
     void lohnabrechnung_data() {
         QTest::addColumn<int>("modus");
