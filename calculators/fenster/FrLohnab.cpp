@@ -150,7 +150,7 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->tabBar()->setTabTextColor(i, QColor(0x00, 0x00, 0x8B));
     binde(Ein::PageControl1, PageControl1);
-    h->addWidget(PageControl1, 0, Qt::AlignTop);
+    h->addWidget(PageControl1, 0);
     h->addWidget(baueErgebnisse(), 1);
     ansichten_->addWidget(normal);
     ansichten_->addWidget(baueBericht());
@@ -174,6 +174,9 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
     // The screen of a fresh payroll, not every control of all modes at once:
     // the window takes its size from it.
     abgleichen();
+    // The inputs keep that width in every mode, so that the statement stands
+    // at the same place whichever inputs a mode hides.
+    PageControl1->setMinimumWidth(PageControl1->sizeHint().width());
 }
 
 TFrameLohnabrechnung::~TFrameLohnabrechnung() = default;
