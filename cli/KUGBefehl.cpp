@@ -89,10 +89,6 @@ Befehlshilfe KUGBefehl::hilfetext() const {
                 ", current month); the "
                 "inputs are then entered in the order given, each as a user enters the field, "
                 "types the text and leaves it, and the screen recalculates after each.";
-    const auto liste = [](KUGEin e) {
-        const auto eintraege = auswahlEintraege(e);
-        return std::vector<std::string_view>(eintraege.begin(), eintraege.end());
-    };
     h.namen = {
         {"edName", "name for the report"},
         {"cbMonat", "month by name, Januar to Dezember"},
@@ -113,7 +109,8 @@ Befehlshilfe KUGBefehl::hilfetext() const {
         {"edKiSt", "church-tax rate, 8 or 9"},
         {"cbAEB", "old-age relief amount"},
         {"Geburtsjahr", "year of birth (\"45\" becomes 1945)"},
-        {"edRegion", "region of the contribution ceilings", liste(KUGEin::edRegion)},
+        {"edRegion", "region of the contribution ceilings",
+         auswahlAus(auswahlEintraege(KUGEin::edRegion))},
         {"cbKinderlos", "raised care-insurance rate for the childless"},
         {"rbGesetz, rbFreiwillig, rbPrivat", "health insurance: statutory, voluntary or private "
                                              "(start: rbGesetz)"},

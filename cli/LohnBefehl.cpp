@@ -70,10 +70,6 @@ Befehlshilfe LohnBefehl::hilfetext() const {
                 "input counts as typed and then left, in the order given (a year of birth \"58\" "
                 "becomes 1958). Unset inputs keep the screen's start values (current year and "
                 "month). Texts that are no number count as 0, as on the screen.";
-    const auto liste = [](Ein e) {
-        const auto eintraege = auswahlEintraege(e);
-        return std::vector<std::string_view>(eintraege.begin(), eintraege.end());
-    };
     h.namen = {
         {"edName", "name for the statement"},
         {"edJahr", "year, {von} to {bis} (mode 3 from 2003)"},
@@ -92,7 +88,8 @@ Befehlshilfe LohnBefehl::hilfetext() const {
                         "pension ceiling (start: 1)"},
         {"rbDV_Umwandlung", "direct insurance by salary conversion (not ticked: paid on top of "
                             "the wage)"},
-        {"edRegion", "region of the contribution ceilings", liste(Ein::edRegion)},
+        {"edRegion", "region of the contribution ceilings",
+         auswahlAus(auswahlEintraege(Ein::edRegion))},
         {"cbBeamter", "civil servant, no statutory pension insurance"},
         {"cbNoSV", "no social insurance at all"},
         {"rbGesetz", "statutory health insurance (start: 1)"},
@@ -101,7 +98,8 @@ Befehlshilfe LohnBefehl::hilfetext() const {
         {"prozKVbes", "its special rate, from 2015 the additional contribution, in percent"},
         {"edKV, edPV", "private health and care premiums a month"},
         {"agKV, agPV", "the employer's subsidy to them"},
-        {"edKinderZahl", "children for the care insurance", liste(Ein::edKinderZahl)},
+        {"edKinderZahl", "children for the care insurance",
+         auswahlAus(auswahlEintraege(Ein::edKinderZahl))},
         {"edStKl", "tax class 1 to 6"},
         {"edKFB", "child allowances (0,5 steps)"},
         {"cbKiSt", "liable to church tax (start: 1)"},
@@ -118,7 +116,7 @@ Befehlshilfe LohnBefehl::hilfetext() const {
         {"PageControl1",
          "the tab shown; Einmalzahlungen fills the annual proposals as opening "
          "the one-off tab does, or gives its message",
-         liste(Ein::PageControl1)},
+         auswahlAus(auswahlEintraege(Ein::PageControl1))},
         {"edTextEZ", "name of the one-off payment"},
         {"edEZ", "the one-off payment"},
         {"edEZ_Jahr", "expected annual wage without it"},

@@ -41,6 +41,11 @@ struct Eingabehilfe {
     std::vector<std::string_view> auswahl = {};
 };
 
+// The items of a control's list, for Eingabehilfe::auswahl.
+template <class Liste> std::vector<std::string_view> auswahlAus(const Liste& liste) {
+    return std::vector<std::string_view>(liste.begin(), liste.end());
+}
+
 // What a command's help says of it; each text is one paragraph, wrapped by
 // the layout, "{von}" and "{bis}" stand for the years of the modules.
 struct Befehlshilfe {

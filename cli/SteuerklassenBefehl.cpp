@@ -142,9 +142,9 @@ Befehlshilfe SteuerklassenBefehl::hilfetext() const {
         if (!i.start.empty()) text += "; start: " + std::string(i.start);
         text += ")";
         std::vector<std::string_view> auswahl;
-        if (i.art == StklFeldArt::Region) auswahl.assign(kLStRegionen.begin(), kLStRegionen.end());
+        if (i.art == StklFeldArt::Region) auswahl = auswahlAus(kLStRegionen);
         if (i.art == StklFeldArt::Kinder && !kinderGezeigt) {
-            auswahl.assign(kLStKinder.begin(), kLStKinder.end());
+            auswahl = auswahlAus(kLStKinder);
             kinderGezeigt = true;
         }
         h.namen.push_back({std::string(i.name), text, auswahl});
