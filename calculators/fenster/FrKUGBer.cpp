@@ -147,6 +147,9 @@ void TFrameKUGabrechnung::untereinander(QHBoxLayout* spalten, QWidget* ergebniss
     rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rollen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     rollen->setWidgetResizable(true);
+    // no stop of its own on the way through the fields: the tab order stays
+    // that of three columns, and the pane follows the focus
+    rollen->setFocusPolicy(Qt::NoFocus);
     // Measured now, with every panel still shown: the pane keeps its width
     // whichever panels a case shows, so that the window does not change.
     rollen->setFixedWidth(rechts->sizeHint().width() +

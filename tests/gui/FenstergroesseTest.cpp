@@ -5,11 +5,11 @@
 // shown, so a year whose panels do not fit the first year's room shows here.
 
 #include "Bildschirmfoto.h"
+#include "FensterTestHilfe.h"
 #include "FrKUGBer.h"
 #include "FrLStBer.h"
 #include "FrLohnab.h"
 #include "FrMiniJb.h"
-#include "FensterTestHilfe.h"
 #include "FrStkl.h"
 #include "KUGAbrg.h"
 #include "LStCalc.h"
@@ -40,6 +40,17 @@ class FenstergroesseTest : public QObject {
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         qInfo("%s %dx%d", qPrintable(w->objectName()), w->width(), w->height());
+    }
+
+    // The named controls that Tab reaches, from `start` round the window.
+    static QStringList tabFolge(QWidget* start) {
+        QStringList namen;
+        for (QWidget* w = start;;) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+                namen << w->objectName();
+            w = w->nextInFocusChain();
+            if (w == start) return namen;
+        }
     }
 
     // Every year of the field's range typed in turn; after each the window
@@ -118,6 +129,17 @@ private slots:
         f->setHeute({2010, 3});
         f->Initialisieren();
         zeigen(w.get());
+        // Tab goes through the fields in the same order on every screen,
+        // whether the results stand beside each other or in a scrolling pane
+        // (the report's text comes next, when the report is shown).
+        const QStringList folge =
+            QStringLiteral(
+                "edName cbMonat edJahr Eingabe VWL VWL_AG istE_plus Soll_Stunden Ist_Stunden "
+                "KUG_Monate edStKl edKFB edFaktor edFrei cbKiSt edKiSt cbAEB Geburtsjahr edRegion "
+                "cbKinderlos rbGesetz rbFreiwillig rbPrivat prozKV prozKVbes edKV edPV basisKV "
+                "basisPV yBAL yStKl yKinder btnKUG_Leistungssatz RichEdit1")
+                .split(u' ');
+        QCOMPARE(tabFolge(f->edName).mid(0, folge.size()), folge);
         passtAufBildschirm(w.get());
         // a short-time case with its notes, the table look-up panel open
         tippe(f->Eingabe, QStringLiteral("3250"));
