@@ -40,6 +40,8 @@ namespace {
 // 1024 x 768 screen.
 constexpr int kFeldHoehe = 22;
 constexpr int kZeilenAbstand = 2;
+// the payroll's lines, so that the table look-up fits below them
+constexpr int kErgebnisZeile = 20;
 
 QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -115,6 +117,9 @@ TFrameKUGabrechnung::TFrameKUGabrechnung(QWidget* parent)
     h->addWidget(baueEingaben(), 0);
     QWidget* ergebnisse = baueErgebnisse();
     QWidget* auswirkung = baueAuswirkung();
+    // Measured with every panel shown, before a case hides some: the window
+    // keeps its width when the first case shows them.
+    auswirkung->setMinimumWidth(auswirkung->sizeHint().width());
     h->addWidget(ergebnisse, 0);
     h->addWidget(auswirkung, 1);
     if (normal->sizeHint().width() > screen()->availableGeometry().width())
@@ -419,8 +424,11 @@ QWidget* TFrameKUGabrechnung::baueErgebnisse() {
         QLabel* b = label(betrag, fett);
         b->setMinimumWidth(84);
         r->addWidget(b, z, 1);
+        l->setMinimumHeight(kErgebnisZeile);
+        b->setMinimumHeight(kErgebnisZeile);
         if (anteil != KUGErg::Anzahl) {
             QLabel* a = label(anteil, false);
+            a->setMinimumHeight(kErgebnisZeile);
             a->setMinimumWidth(a->fontMetrics().horizontalAdvance(QStringLiteral("(99,99 %)")));
             r->addWidget(a, z, 2);
         }

@@ -1,8 +1,8 @@
 // Every calculator window, in both optics, on the screens we support (the test runs on
 // offscreen screens of 1024 x 768 and 1280 x 1024): opened in each of its modes, then taken
 // through every year its year field accepts, it fits the screen with its
-// title bar and shows every control whole. Windows keep their size once
-// shown, so a year whose panels do not fit the first year's room shows here.
+// title bar, shows every control whole and keeps the size it was shown in,
+// so a year whose panels do not fit the first year's room shows here.
 
 #include "Bildschirmfoto.h"
 #include "FensterTestHilfe.h"
@@ -34,12 +34,21 @@ class FenstergroesseTest : public QObject {
     LohnVar lv;
     std::unique_ptr<Einrichtung> einrichtung; // the optics come from its settings
 
-    static void zeigen(QWidget* w) {
+    QSize groesse; // the window's size when first shown
+
+    void zeigen(QWidget* w) {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         qInfo("%s %dx%d", qPrintable(w->objectName()), w->width(), w->height());
+        groesse = w->size();
+    }
+
+    // The window fits, shows everything, and has kept its size.
+    void passt(QWidget* fenster) {
+        passtAufBildschirm(fenster);
+        QCOMPARE(fenster->size(), groesse);
     }
 
     // The named controls that Tab reaches, from `start` round the window.
@@ -55,12 +64,12 @@ class FenstergroesseTest : public QObject {
 
     // Every year of the field's range typed in turn; after each the window
     // still fits and shows everything.
-    static void jedesJahr(QWidget* fenster, TKSpinEdit* edJahr) {
+    void jedesJahr(QWidget* fenster, TKSpinEdit* edJahr) {
         for (int j = edJahr->MinValue(); j <= edJahr->MaxValue(); ++j) {
             if (!edJahr->isEnabled() || !edJahr->isVisible()) return;
             tippe(edJahr, QString::number(j));
             if (QTest::currentTestFailed()) return;
-            passtAufBildschirm(fenster);
+            passt(fenster);
             if (QTest::currentTestFailed()) {
                 qWarning("im Jahr %d", j);
                 return;
@@ -108,7 +117,7 @@ private slots:
         f->setHeute({2024, 3});
         f->Initialisieren(modus);
         zeigen(w.get());
-        passtAufBildschirm(w.get());
+        passt(w.get());
         // a wage and the lone-parent class, so that the notes show
         tippe(f->Eingabe, QStringLiteral("2500"));
         tippe(f->edStKl, QStringLiteral("2"));
@@ -119,7 +128,7 @@ private slots:
         }
         jedesJahr(w.get(), f->edJahr);
         f->EingabeDblClick();
-        passtAufBildschirm(w.get());
+        passt(w.get());
     }
 
     void kug() {
@@ -140,7 +149,7 @@ private slots:
                 "basisPV yBAL yStKl yKinder btnKUG_Leistungssatz RichEdit1")
                 .split(u' ');
         QCOMPARE(tabFolge(f->edName).mid(0, folge.size()), folge);
-        passtAufBildschirm(w.get());
+        passt(w.get());
         // a short-time case with its notes, the table look-up panel open
         tippe(f->Eingabe, QStringLiteral("3250"));
         tippe(f->Soll_Stunden, QStringLiteral("168"));
@@ -148,7 +157,7 @@ private slots:
         QTest::mouseDClick(f->KUGText, Qt::LeftButton);
         jedesJahr(w.get(), f->edJahr);
         f->EingabeDblClick();
-        passtAufBildschirm(w.get());
+        passt(w.get());
     }
 
     void lohnsteuer() {
@@ -159,7 +168,7 @@ private slots:
         tippe(f->Eingabe, QStringLiteral("2500"));
         jedesJahr(w.get(), f->edJahr);
         f->EingabeDblClick();
-        passtAufBildschirm(w.get());
+        passt(w.get());
     }
 
     void minijob() {
@@ -170,7 +179,7 @@ private slots:
         tippe(f->Eingabe, QStringLiteral("450"));
         jedesJahr(w.get(), f->edJahr);
         f->EingabeDblClick();
-        passtAufBildschirm(w.get());
+        passt(w.get());
     }
 
     void steuerklassen() {
@@ -180,7 +189,7 @@ private slots:
         zeigen(w.get());
         jedesJahr(w.get(), f->edJahr);
         f->edBAL1DblClic();
-        passtAufBildschirm(w.get());
+        passt(w.get());
     }
 };
 
