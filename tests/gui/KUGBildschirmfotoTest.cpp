@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -54,6 +56,12 @@ private slots:
             kug = f->Ergebnis(KUGErg::showKUG)->text();
             passtAufBildschirm(w);
             bildschirmSpeichern(ordner, {&s, w}, QStringLiteral("kug"));
+            // where the results stand in a scrolling pane, its lower part too
+            if (auto* pane = w->findChild<QScrollArea*>(QStringLiteral("sbErgebnisse"))) {
+                pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+                bildschirmSpeichern(ordner, {&s, w}, QStringLiteral("kug-auswirkung"));
+                pane->verticalScrollBar()->setValue(0);
+            }
             QTest::mouseDClick(f->KUGText, Qt::LeftButton);
             tippe(f->yBAL, QStringLiteral("2000"));
             QTest::mouseClick(f->btnKUG_Leistungssatz, Qt::LeftButton);
