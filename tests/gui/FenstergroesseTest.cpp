@@ -123,8 +123,8 @@ private slots:
         tippe(f->edStKl, QStringLiteral("2"));
         if (einmalzahlungen) {
             waehle(f->cbMonat, QStringLiteral("Februar"));
-            f->PageControl1->setCurrentIndex(1);
-            QVERIFY(f->PageControl1->currentIndex() == 1);
+            reiter(f->PageControl1, QStringLiteral("Einmalzahlungen"));
+            QCOMPARE(f->PageControl1->currentIndex(), 1);
         }
         jedesJahr(w.get(), f->edJahr);
         f->EingabeDblClick();
