@@ -1,5 +1,7 @@
 #include "JsonZeile.h"
 
+#include "JsonAusgabe.h"
+
 #include <simdjson.h>
 
 #include <algorithm>
@@ -210,45 +212,6 @@ bool JsonZeilenLeser::leseGepolstert(std::string_view zeile, std::string& fehler
     if (dokument.current_location().error() != simdjson::OUT_OF_BOUNDS)
         return (fehler = "Text nach dem JSON-Objekt", false);
     return true;
-}
-
-void jsonTextAnhaengen(std::string& out, std::string_view s) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += kHex[(c >> 4) & 0xF];
-                out += kHex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
-std::string jsonText(std::string_view s) {
-    std::string out;
-    jsonTextAnhaengen(out, s);
-    return out;
 }
 
 } // namespace brenvik::cli

@@ -48,8 +48,4 @@ private:
     std::string kopie_;
 };
 
-// Appends `s` as a JSON string literal, with quotes.
-void jsonTextAnhaengen(std::string& out, std::string_view s);
-std::string jsonText(std::string_view s);
-
 } // namespace brenvik::cli

@@ -2,210 +2,172 @@
 // payroll screen's controls.
 
 #include "Befehle.h"
+#include "Rechnerbefehl.h"
 
-#include "Hilfetext.h"
+#include "LohnEingaben.h"
 #include "Lohn_Var.h"
 #include "Lohnabrechnung.h"
-#include "PdfAusgabe.h"
 
-#include <ostream>
-#include <utility>
+#include <optional>
 
 namespace brenvik::cli {
 
 namespace {
 
-const char* kLohnHilfe =
-    R"HILFE(brenvik-cli lohn [--modus 1|2|3] [--format json|text] [--pdf FILE] NAME=TEXT ...
+class LohnBefehl : public Rechnerbefehl {
+public:
+    LohnBefehl()
+        : Rechnerbefehl("lohn", "Lohnabrechnung",
+                        {{"--modus",
+                          {"1", "2", "3"},
+                          {},
+                          {{"--modus 1", "gross to net (default)"},
+                           {"--modus 2", "net to gross: Eingabe is the wanted net pay"},
+                           {"--modus 3", "low-wage jobs (reduced-contribution zone)"}}}}) {}
 
-Computes one monthly payroll statement as the payroll screen does.
-  --modus 1   gross to net (default)
-  --modus 2   net to gross: Eingabe is the wanted net pay
-  --modus 3   low-wage jobs (reduced-contribution zone)
-  --format json  every result caption, the visibility of conditional lines
-                 and the notes (default)
-  --format text  the printable statement, one line each, columns split by tabs
-  --pdf FILE     also write the printable statement as a PDF file, as the
-                 window's PDF output does (exit code 1, and no file, when it
-                 cannot be written)
+private:
+    Befehlshilfe hilfetext() const override;
+    bool kennt(std::string_view name) const override { return findeEingabe(name) != Ein::Anzahl; }
 
-Inputs are the screen's component names with the text a user would type or
-choose; unset inputs keep the screen's start values (current year and month).
-  money, rates     Eingabe=3.000  SB=150  DVers=200  prozKVbes=1,7  edKiSt=9
-  combo boxes      cbMonat=März  edRegion="Ost (Sachsen)"  edKinderZahl="2 Kinder"
-  ticks, choices   cbKiSt=0  rbFrei=1  rbDV_mtl=1  rbDV_Umwandlung=1  cbAG=0
-  tax data         edJahr=2024 edStKl=3 edKFB=1,0 Geburtsjahr=1958 edFaktor=0,950
-  one-off payment  edEZ=1500 edEZ_Jahr=36000 edM1=2 edT1=0 edEntgelt1=6000
-                   edM2=12 edT2=0 edEntgelt2=36000
-  low-wage mode    cbRVVoll=1 rbVor2013=1 rbAb2013=1 cbWie2013=1
-  tab              PageControl1=Einmalzahlungen   (fills the annual proposals
-                   as opening the one-off tab does, or gives its message)
-Each input counts as typed and then left, in the order given (a year of
-birth "58" becomes 1958). Texts that are no number count as 0, as on the
-screen.
-
-Exit codes:
-  0  the statement was computed
-  1  the inputs cannot be computed; standard error names the input and says
-     why, nothing is printed: a year outside the field ({von} to {bis}, mode 3
-     from 2003) or no number, a tax class outside 1 to 6, a church-tax rate
-     outside 8 to 9 while church tax is ticked, a negative amount (a negative
-     DVers counts as none), an amount above 21.474.836,47 or a result of the
-     amounts that the calculation record cannot hold, SV days outside 0 to 360
-  2  usage: an unknown name, a choice the control does not offer, a bad option
-
-Examples:
-  brenvik-cli lohn edJahr=2024 cbMonat=Januar Eingabe=3.000 edKinderZahl="2 Kinder"
-  brenvik-cli lohn --modus 2 --format text edJahr=2024 Eingabe=2000
-)HILFE";
-
-void jsonText(std::ostream& out, std::string_view s) {
-    out << '"';
-    for (char c : s) {
-        switch (c) {
-        case '"':
-            out << "\\\"";
-            break;
-        case '\\':
-            out << "\\\\";
-            break;
-        case '\n':
-            out << "\\n";
-            break;
-        case '\r':
-            out << "\\r";
-            break;
-        case '\t':
-            out << "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                const char* hex = "0123456789abcdef";
-                out << "\\u00" << hex[(c >> 4) & 0xF] << hex[c & 0xF];
-            } else {
-                out << c;
-            }
-        }
+    void oeffnen(const Optionswerte& optionen) override {
+        const auto modus = optionen.find("--modus");
+        l_.emplace(Lohn_Var(), modus == optionen.end() ? 1 : modus->second[0] - '0');
     }
-    out << '"';
+
+    std::optional<Abweisung> eingeben(const std::string& name, const std::string& text) override {
+        try {
+            l_->setze(name, text);
+        } catch (const UngueltigeEingabe&) {
+            throw;
+        } catch (const std::exception& e) {
+            return Abweisung{name, e.what()};
+        }
+        if (!l_->meldung().empty()) meldungen_.push_back(l_->meldung());
+        return std::nullopt;
+    }
+
+    std::optional<Abweisung> rechnen() override {
+        l_->rechnen();
+        if (const auto& a = l_->ablehnung()) return Abweisung{a->eingabe, a->text};
+        return std::nullopt;
+    }
+
+    Bericht bericht() const override { return l_->bericht(); }
+    void alsJson(JsonObjekt& json) const override;
+
+    std::optional<Lohnabrechnung> l_;
+    // message boxes the inputs would have raised on the screen
+    std::vector<std::string> meldungen_;
+};
+
+Befehlshilfe LohnBefehl::hilfetext() const {
+    Befehlshilfe h;
+    h.zweck = "Computes one monthly payroll statement as the payroll screen does.";
+    h.json = "every result caption, the visibility of conditional lines, the notes and the "
+             "messages";
+    h.bericht = "statement";
+    h.eingabe = "The screen's component names with the text a user would type or choose; each "
+                "input counts as typed and then left, in the order given (a year of birth \"58\" "
+                "becomes 1958). Unset inputs keep the screen's start values (current year and "
+                "month). Texts that are no number count as 0, as on the screen.";
+    h.namen = {
+        {"edName", "name for the statement"},
+        {"edJahr", "year, {von} to {bis} (mode 3 from 2003)"},
+        {"cbMonat", "month by name, Januar to Dezember"},
+        {"Eingabe", "monthly gross wage as typed (3.000 or 3000,50); the wanted net pay in "
+                    "mode 2"},
+        {"SB", "benefits in kind (Sachbez\u00FCge)"},
+        {"VWL", "capital-forming payments"},
+        {"VWL_AG", "the employer's share of them"},
+        {"DVers", "direct insurance (Direktversicherung)"},
+        {"rbDV_anno", "direct insurance paid yearly: flat-taxed up to 1.752 \u20AC a year, free of "
+                      "social insurance"},
+        {"rbDV_mtl",
+         "paid monthly: flat-taxed up to 146 \u20AC a month, liable to social insurance"},
+        {"rbDV_ab2005", "contract from 2005: free of tax and contributions up to 4 % of the "
+                        "pension ceiling (start: 1)"},
+        {"rbDV_Umwandlung", "direct insurance by salary conversion (not ticked: paid on top of "
+                            "the wage)"},
+        {"edRegion", "region of the contribution ceilings",
+         auswahlAus(auswahlEintraege(Ein::edRegion))},
+        {"cbBeamter", "civil servant, no statutory pension insurance"},
+        {"cbNoSV", "no social insurance at all"},
+        {"rbGesetz", "statutory health insurance (start: 1)"},
+        {"rbFrei", "private health insurance"},
+        {"prozKV", "health-insurance rate in percent (fixed from 2009)"},
+        {"prozKVbes", "its special rate, from 2015 the additional contribution, in percent"},
+        {"edKV, edPV", "private health and care premiums a month"},
+        {"agKV, agPV", "the employer's subsidy to them"},
+        {"edKinderZahl", "children for the care insurance",
+         auswahlAus(auswahlEintraege(Ein::edKinderZahl))},
+        {"edStKl", "tax class 1 to 6"},
+        {"edKFB", "child allowances (0,5 steps)"},
+        {"cbKiSt", "liable to church tax (start: 1)"},
+        {"edKiSt", "church-tax rate, 8 or 9"},
+        {"cbAEB", "old-age relief amount"},
+        {"Geburtsjahr", "year of birth"},
+        {"edFaktor", "factor of the factor procedure (0,950)"},
+        {"edFrei", "monthly allowance of the wage-tax certificate"},
+        {"cbAG", "show the employer's cost (start: 1)"},
+        {"cbRVVoll", "mode 3: pension contributions from the actual pay"},
+        {"rbVor2013, rbAb2013", "mode 3: employed up to 31 Dec 2012, or from 1 Jan 2013 "
+                                "(start: rbAb2013)"},
+        {"cbWie2013", "mode 3: the new transition zone for pay between 800 \u20AC and 850 \u20AC"},
+        {"PageControl1",
+         "the tab shown; Einmalzahlungen fills the annual proposals as opening "
+         "the one-off tab does, or gives its message",
+         auswahlAus(auswahlEintraege(Ein::PageControl1))},
+        {"edTextEZ", "name of the one-off payment"},
+        {"edEZ", "the one-off payment"},
+        {"edEZ_Jahr", "expected annual wage without it"},
+        {"edM1, edT1", "this year with this employer: months and days"},
+        {"edSVT1", "its social-insurance days (computed from the two)"},
+        {"edEntgelt1", "its pay up to the previous month"},
+        {"edM2, edT2, edSVT2, edEntgelt2", "the same for the previous year (March rule), pay "
+                                           "in euros"},
+    };
+    h.nachNamen = "Ticks and radio buttons take 1 or 0, choices their text (letter case does "
+                  "not matter).";
+    h.code0 = "the statement was computed";
+    h.code1 = "an input refused: a choice the control does not offer or a tick other than 1 or "
+              "0; or a calculation the window refuses: a year outside the field ({von} to {bis}, "
+              "mode 3 from 2003) or no number, a tax class outside 1 to 6, a church-tax rate "
+              "outside 8 to 9 while church tax is ticked, a negative amount (a negative DVers "
+              "counts as none), an amount above 21.474.836,47 or a result of the amounts that "
+              "the calculation record cannot hold, SV days outside 0 to 360. Nothing is "
+              "printed.";
+    h.beispiele = {"edJahr=2024 cbMonat=Januar Eingabe=3.000 edKinderZahl=\"2 Kinder\"",
+                   "--modus 2 --format text edJahr=2024 Eingabe=2000"};
+    return h;
 }
 
-void alsJson(const Lohnabrechnung& l, const std::vector<std::string>& meldungen,
-             std::ostream& out) {
-    out << "{\n  \"modus\": " << l.modus() << ",\n  \"titel\": ";
-    jsonText(out, l.titel());
-    out << ",\n  \"captions\": {";
-    for (std::size_t i = 0; i < kErgebnisse; ++i) {
-        out << (i ? ",\n    " : "\n    ");
-        jsonText(out, name(Erg(i)));
-        out << ": ";
-        jsonText(out, l.caption(Erg(i)));
-    }
-    out << "\n  },\n  \"sichtbar\": {";
-    for (std::size_t i = 0; i < kZeilen; ++i) {
-        out << (i ? ",\n    " : "\n    ");
-        jsonText(out, name(Zeile(i)));
-        out << ": " << (l.sichtbar(Zeile(i)) ? "true" : "false");
-    }
-    out << "\n  },\n  \"hinweise\": {";
-    bool erster = true;
-    for (Zeile z : kHinweise) {
-        out << (erster ? "\n    " : ",\n    ");
-        erster = false;
-        jsonText(out, name(z));
-        out << ": {\"sichtbar\": " << (l.sichtbar(z) ? "true" : "false") << ", \"text\": ";
-        jsonText(out, l.hinweis(z));
-        out << "}";
-    }
-    out << "\n  }";
-    // message boxes the inputs would have raised on the screen
-    out << ",\n  \"meldungen\": [";
-    for (std::size_t i = 0; i < meldungen.size(); ++i) {
-        if (i) out << ", ";
-        jsonText(out, meldungen[i]);
-    }
-    out << "]";
-    if (l.modus() == 2) out << ",\n  \"suchlaeufe\": " << l.suchlaeufe();
-    out << "\n}\n";
+void LohnBefehl::alsJson(JsonObjekt& json) const {
+    const Lohnabrechnung& l = *l_;
+    json.glied("modus", std::to_string(l.modus()));
+    json.text("titel", l.titel());
+    json.oeffne("captions");
+    for (std::size_t i = 0; i < kErgebnisse; ++i)
+        json.text(name(Erg(i)), l.caption(Erg(i)));
+    json.schliesse();
+    json.oeffne("sichtbar");
+    for (std::size_t i = 0; i < kZeilen; ++i)
+        json.wahr(name(Zeile(i)), l.sichtbar(Zeile(i)));
+    json.schliesse();
+    json.oeffne("hinweise");
+    for (Zeile z : kHinweise)
+        json.glied(name(z), jsonEinzeilig({{"sichtbar", std::string(jsonWahr(l.sichtbar(z)))},
+                                           {"text", jsonText(l.hinweis(z))}}));
+    json.schliesse();
+    json.glied("meldungen", jsonListe(meldungen_));
+    if (l.modus() == 2) json.glied("suchlaeufe", std::to_string(l.suchlaeufe()));
 }
 
 } // namespace
 
-int lohnBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
+int lohnBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
                std::ostream& err) {
-    std::vector<std::string> args = argumente;
-    std::optional<std::string> pdf;
-    if (!pdfOption(args, pdf, "brenvik-cli lohn: ", err)) return 2;
-    int modus = 1;
-    bool text = false;
-    std::vector<std::pair<std::string, std::string>> eingaben;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out << mitJahren(kLohnHilfe);
-            return 0;
-        }
-        if (a == "--modus" || a == "--format") {
-            if (i + 1 >= args.size()) {
-                err << "brenvik-cli lohn: " << a << " needs a value\n";
-                return 2;
-            }
-            const std::string& v = args[++i];
-            if (a == "--modus") {
-                if (v != "1" && v != "2" && v != "3") {
-                    err << "brenvik-cli lohn: --modus must be 1, 2 or 3, not '" << v << "'\n";
-                    return 2;
-                }
-                modus = v[0] - '0';
-            } else {
-                if (v != "json" && v != "text") {
-                    err << "brenvik-cli lohn: --format must be json or text, not '" << v << "'\n";
-                    return 2;
-                }
-                text = v == "text";
-            }
-            continue;
-        }
-        auto gleich = a.find('=');
-        if (gleich == std::string::npos || gleich == 0) {
-            err << "brenvik-cli lohn: expected NAME=TEXT, got '" << a << "' (see --help)\n";
-            return 2;
-        }
-        eingaben.emplace_back(a.substr(0, gleich), a.substr(gleich + 1));
-    }
-
-    Lohnabrechnung l(Lohn_Var(), modus);
-    std::vector<std::string> meldungen;
-    for (const auto& [n, t] : eingaben) {
-        try {
-            l.setze(n, t);
-            if (!l.meldung().empty()) meldungen.push_back(l.meldung());
-        } catch (const UnbekannteEingabe&) {
-            err << "brenvik-cli lohn: unknown input '" << n << "' (see --help)\n";
-            return 2;
-        } catch (const UngueltigeEingabe& e) {
-            err << "brenvik-cli lohn: invalid value for '" << n << "': " << e.what() << "\n";
-            return 2;
-        } catch (const std::exception& e) {
-            err << "brenvik-cli lohn: input '" << n << "' refused: " << e.what() << "\n";
-            return 1;
-        }
-    }
-    l.rechnen();
-    if (const auto& a = l.ablehnung()) {
-        if (a->eingabe.empty())
-            err << "brenvik-cli lohn: calculation refused: " << a->text << "\n";
-        else
-            err << "brenvik-cli lohn: input '" << a->eingabe << "' refused: " << a->text << "\n";
-        return 1;
-    }
-    if (!pdfSchreiben(l.bericht(), pdf, "Lohnabrechnung", "brenvik-cli lohn: ", err)) return 1;
-    if (text) {
-        out << BerichtAlsText(l.bericht());
-    } else {
-        alsJson(l, meldungen, out);
-    }
-    return 0;
+    LohnBefehl befehl;
+    return befehl.ausfuehren(args, out, err);
 }
 
 } // namespace brenvik::cli

@@ -2,7 +2,7 @@
 
 #include "Eingabefelder.h"
 #include "Jahresauswahl.h"
-#include "JsonZeile.h"
+#include "JsonAusgabe.h"
 #include "Module.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "LstStapel.h"
 
+#include "JsonAusgabe.h"
+
 #include <charconv>
 
 namespace brenvik::cli {

@@ -2,149 +2,128 @@
 // mini-job screen's controls.
 
 #include "Befehle.h"
-#include "JsonZeile.h"
-#include "PdfAusgabe.h"
+#include "Rechnerbefehl.h"
 
-#include "LohnEingaben.h"
 #include "Lohn_Var.h"
 #include "MiniJobRechner.h"
 
-#include <ostream>
-#include <utility>
+#include <optional>
 
 namespace brenvik::cli {
 
 namespace {
 
-const char* kMiniJobHilfe =
-    R"HILFE(brenvik-cli minijob [--format json|text] [--pdf FILE] NAME=TEXT ...
+class MiniJobBefehl : public Rechnerbefehl {
+public:
+    MiniJobBefehl() : Rechnerbefehl("minijob", "Mini-Jobs") {}
 
-Computes a mini-job's monthly statement as the mini-job screen does.
-  --format json  every caption, the visibility of each line, the state of
-                 every input and the messages (default)
-  --format text  the printable statement, one line each, columns split by tabs
-  --pdf FILE     also write the printable statement as a PDF file, as the
-                 window's PDF output does (exit code 1, and no file, when it
-                 cannot be written)
+private:
+    Befehlshilfe hilfetext() const override;
 
-Inputs are the screen's component names with the text a user types or
-chooses, applied in the order given; each invocation starts as a freshly
-opened window (current month, current year within the field's years, wage 0).
-  edName       name for the statement
-  cbMonat      month by name: Januar ... Dezember
-  edJahr       year; a number outside the field's years is pulled into them
-  Eingabe      monthly wage as typed (1.234,56; "." groups thousands)
-  check boxes, "1" ticked or "0" not ticked:
-  cbRV_AN      pension top-up by the employee (start: 1)
-  cbRVFrei     exempt from pension insurance
-  cbKVprivat   privately health-insured
-  cbKeineLSt   taxed by tax card, no flat tax
-  cbLStAN      flat tax passed on to the employee
-  cbPrivat     employment in a private household
-  cbKlein      small business up to 30 employees (ticks and enables cbU1,
-               before 2009 also cbU2)
-  cbU1, cbU2   levies U1 and U2; a box the screen disables cannot change
-Changing the month or the year runs their handlers as the screen does: limit
-texts, levy boxes, and the message for the months before April 2003.
+    bool kennt(std::string_view n) const override {
+        for (std::size_t i = 0; i < kMiniEingaben; ++i)
+            if (name(MiniEin(i)) == n) return true;
+        return false;
+    }
 
-Exit codes:
-  0  computed (a wage above the limit is no error: the warning line shows)
-  1  an input was refused: a text its control cannot hold (no such month,
-     a tick other than 1/0, a disabled box), or a calculation the screen
-     refuses (no year of the field's years, a negative or too long wage);
-     the message names the input. A refused calculation still prints its
-     captions, with the reason in lbAbgelehnt.
-  2  usage: an unknown option or component name, an argument not NAME=TEXT
+    void oeffnen(const Optionswerte&) override {
+        r_.emplace(Lohn_Var());
+        meldungen_ = r_->meldungen();
+    }
 
-Examples:
-  brenvik-cli minijob edJahr=2024 cbMonat=Januar Eingabe=100
-  brenvik-cli minijob --format text edJahr=2024 Eingabe=538 cbPrivat=1
-)HILFE";
+    std::optional<Abweisung> eingeben(const std::string& name, const std::string& text) override {
+        r_->eingeben(name, text);
+        meldungen_.insert(meldungen_.end(), r_->meldungen().begin(), r_->meldungen().end());
+        return std::nullopt;
+    }
 
-void alsJson(const MiniJobRechner& r, const std::vector<std::string>& meldungen,
-             std::ostream& out) {
-    out << "{\n  \"eingaben\": {";
+    std::optional<Abweisung> rechnen() override {
+        if (r_->ablehnung().empty()) return std::nullopt;
+        return Abweisung{std::string(name(r_->abgelehnteEingabe())), r_->ablehnung()};
+    }
+
+    // The window shows its captions with the reason in lbAbgelehnt.
+    bool zeigtAbgewiesenes() const override { return true; }
+    Bericht bericht() const override { return r_->bericht(); }
+    void alsJson(JsonObjekt& json) const override;
+
+    std::optional<MiniJobRechner> r_;
+    // message boxes the inputs would have raised on the screen
+    std::vector<std::string> meldungen_;
+};
+
+Befehlshilfe MiniJobBefehl::hilfetext() const {
+    Befehlshilfe h;
+    h.zweck = "Computes a mini-job's monthly statement as the mini-job screen does.";
+    h.json = "every caption, the visibility of each line, the state of every input and the "
+             "messages";
+    h.bericht = "statement";
+    h.eingabe = "The screen's component names with the text a user types or chooses, applied in "
+                "the order given; each invocation starts as a freshly opened window (current "
+                "month, current year within the field's years, wage 0).";
+    h.namen = {
+        {"edName", "name for the statement"},
+        {"cbMonat", "month by name, Januar to Dezember"},
+        {"edJahr", "year, " + std::to_string(MiniJobRechner::jahrVon()) +
+                       " to {bis}; a number outside is pulled into that range"},
+        {"Eingabe", "monthly wage as typed (1.234,56; \".\" groups thousands)"},
+        {"cbRV_AN", "pension top-up by the employee (start: 1)"},
+        {"cbRVFrei", "exempt from pension insurance"},
+        {"cbKVprivat", "privately health-insured"},
+        {"cbKeineLSt", "taxed by tax card, no flat tax"},
+        {"cbLStAN", "flat tax passed on to the employee"},
+        {"cbPrivat", "employment in a private household"},
+        {"cbKlein", "small business up to 30 employees (ticks and enables cbU1, before 2009 also "
+                    "cbU2)"},
+        {"cbU1", "levy U1"},
+        {"cbU2", "levy U2 (start: 1)"},
+    };
+    h.nachNamen = "Check boxes take 1 (ticked) or 0; a box the screen disables cannot change. "
+                  "Changing the month or the year runs their "
+                  "handlers as the screen does: limit texts, levy boxes, and the message for the "
+                  "months before April 2003.";
+    h.code0 = "computed (a wage above the limit is no error: the warning line shows)";
+    h.code1 = "an input refused: a text its control cannot hold (no such month, a tick other "
+              "than 1 or 0, a disabled box), or a calculation the window refuses (no year of the "
+              "field's years, a negative or too long wage). A refused calculation still prints "
+              "the captions, with the reason in lbAbgelehnt; a refused input prints nothing.";
+    h.beispiele = {"edJahr=2024 cbMonat=Januar Eingabe=100",
+                   "--format text edJahr=2024 Eingabe=538 cbPrivat=1"};
+    return h;
+}
+
+void MiniJobBefehl::alsJson(JsonObjekt& json) const {
+    const MiniJobRechner& r = *r_;
+    json.oeffne("eingaben");
     for (std::size_t i = 0; i < kMiniEingaben; ++i) {
         const MiniEin e = MiniEin(i);
-        out << (i ? ",\n    " : "\n    ") << jsonText(name(e)) << ": ";
         if (istHaken(e))
-            out << "{\"haken\": " << (r.haken(e) ? "true" : "false")
-                << ", \"aktiv\": " << (r.aktiv(e) ? "true" : "false") << "}";
+            json.glied(name(e), jsonEinzeilig({{"haken", std::string(jsonWahr(r.haken(e)))},
+                                               {"aktiv", std::string(jsonWahr(r.aktiv(e)))}}));
         else
-            out << jsonText(r.text(e));
+            json.text(name(e), r.text(e));
     }
-    out << "\n  },\n  \"captions\": {\n    \"lbTitel\": " << jsonText(r.titel());
+    json.schliesse();
+    json.oeffne("captions");
+    json.text("lbTitel", r.titel());
     for (std::size_t i = 0; i < kMiniErgebnisse; ++i)
-        out << ",\n    " << jsonText(name(MiniErg(i))) << ": " << jsonText(r.caption(MiniErg(i)));
-    out << ",\n    \"lbMiniJob\": " << jsonText(r.titel())
-        << ",\n    \"lbAbgelehnt\": " << jsonText(r.ablehnung()) << "\n  },\n  \"sichtbar\": {";
+        json.text(name(MiniErg(i)), r.caption(MiniErg(i)));
+    json.text("lbMiniJob", r.titel());
+    json.text("lbAbgelehnt", r.ablehnung());
+    json.schliesse();
+    json.oeffne("sichtbar");
     for (std::size_t i = 0; i < kMiniZeilen; ++i)
-        out << (i ? ",\n    " : "\n    ") << jsonText(name(MiniZeile(i))) << ": "
-            << (r.sichtbar(MiniZeile(i)) ? "true" : "false");
-    out << "\n  },\n  \"meldungen\": [";
-    for (std::size_t i = 0; i < meldungen.size(); ++i)
-        out << (i ? ", " : "") << jsonText(meldungen[i]);
-    out << "]\n}\n";
+        json.wahr(name(MiniZeile(i)), r.sichtbar(MiniZeile(i)));
+    json.schliesse();
+    json.glied("meldungen", jsonListe(meldungen_));
 }
 
 } // namespace
 
-int miniJobBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
+int miniJobBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
                   std::ostream& err) {
-    std::vector<std::string> args = argumente;
-    std::optional<std::string> pdf;
-    if (!pdfOption(args, pdf, "brenvik-cli minijob: ", err)) return 2;
-    bool text = false;
-    std::vector<std::pair<std::string, std::string>> eingaben;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out << kMiniJobHilfe;
-            return 0;
-        }
-        if (a == "--format") {
-            if (i + 1 >= args.size() || (args[i + 1] != "json" && args[i + 1] != "text")) {
-                err << "brenvik-cli minijob: --format must be json or text\n";
-                return 2;
-            }
-            text = args[++i] == "text";
-            continue;
-        }
-        const auto gleich = a.find('=');
-        if (gleich == std::string::npos || gleich == 0) {
-            err << "brenvik-cli minijob: expected NAME=TEXT, got '" << a << "' (see --help)\n";
-            return 2;
-        }
-        eingaben.emplace_back(a.substr(0, gleich), a.substr(gleich + 1));
-    }
-
-    MiniJobRechner r(Lohn_Var());
-    std::vector<std::string> meldungen = r.meldungen();
-    for (const auto& [n, t] : eingaben) {
-        try {
-            r.eingeben(n, t);
-            meldungen.insert(meldungen.end(), r.meldungen().begin(), r.meldungen().end());
-        } catch (const UnbekannteEingabe&) {
-            err << "brenvik-cli minijob: unknown input '" << n << "' (see --help)\n";
-            return 2;
-        } catch (const UngueltigeEingabe& e) {
-            err << "brenvik-cli minijob: refused input " << e.what() << "\n";
-            return 1;
-        }
-    }
-    if (r.ablehnung().empty() &&
-        !pdfSchreiben(r.bericht(), pdf, "Mini-Jobs", "brenvik-cli minijob: ", err))
-        return 1;
-    if (text)
-        out << BerichtAlsText(r.bericht());
-    else
-        alsJson(r, meldungen, out);
-    if (!r.ablehnung().empty()) {
-        err << "brenvik-cli minijob: refused input " << name(r.abgelehnteEingabe()) << ": "
-            << r.ablehnung() << "\n";
-        return 1;
-    }
-    return 0;
+    MiniJobBefehl befehl;
+    return befehl.ausfuehren(args, out, err);
 }
 
 } // namespace brenvik::cli

@@ -2,55 +2,17 @@
 // controls of its window.
 
 #include "Befehle.h"
-#include "JsonZeile.h"
-#include "PdfAusgabe.h"
+#include "Rechnerbefehl.h"
 
-#include "Jahresauswahl.h"
-#include "LohnEingaben.h"
 #include "Lohn_Var.h"
 #include "Lohnsteuerrechner.h"
 #include "Steuerklassenwahl.h"
 
-#include <ostream>
-#include <utility>
+#include <optional>
 
 namespace brenvik::cli {
 
 namespace {
-
-const char* kHilfeKopf =
-    R"HILFE(brenvik-cli steuerklassen [--format json|text] [--pdf FILE] NAME=TEXT ...
-
-Compares the tax-class combinations of a married couple as the tax-class
-choice window does: the monthly wage tax of applicant (1) and spouse (2) in
-classes 3/5, 4/4, 5/3 and, from 2010, 4/4 with the factor procedure.
-  --format json  every result caption, the visibility of each line, the
-                 messages, the factor and the input texts (default)
-  --format text  the printable report, one line each, columns split by tabs
-  --pdf FILE     also write the printable report as a PDF file, as the
-                 window's PDF output does (exit code 1, and no file, when it
-                 cannot be written)
-
-Each invocation starts as a freshly opened window (current year, start
-values); the inputs are typed in the given order, each field then left as
-the window does (amounts take their display format, the year is pulled into
-its range; a year change between 2001 and 2002 converts the amounts).
-Amounts are written as on the screen: 3000, 3.000,50, 1955,83.
-
-Inputs:
-)HILFE";
-
-const char* kHilfeFuss = R"HILFE(
-Exit codes: 0 computed; 1 an input is refused (a text that is no amount or
-year, no item of the list, a tick other than 1 or 0, or a calculation the
-window refuses, such as an amount too large for it) with a message naming
-the input; 2 wrong usage (unknown name, option or argument).
-
-Examples:
-  brenvik-cli steuerklassen edJahr=2024 edBAL1=3000 edBAL2=1500
-  brenvik-cli steuerklassen edBAL1=3000 edBAL2=1500 edFaktor=0,9 --format text
-  brenvik-cli steuerklassen edJahr=2001 edBAL1=1955,83 edJahr=2002
-)HILFE";
 
 std::string_view artText(StklFeldArt art) {
     switch (art) {
@@ -67,30 +29,8 @@ std::string_view artText(StklFeldArt art) {
     case StklFeldArt::Haken:
         return "tick 1 or 0";
     default:
-        return "one of the list";
+        return "list";
     }
-}
-
-void hilfe(std::ostream& out) {
-    out << kHilfeKopf;
-    bool kinderGezeigt = false;
-    for (const StklEingabeInfo& i : stklEingabeInfos()) {
-        std::string zeile = "  " + std::string(i.name);
-        zeile.resize(17, ' ');
-        out << zeile << std::string(i.text) << " (" << artText(i.art);
-        if (!i.start.empty()) out << "; start " << i.start;
-        out << ")\n";
-        const std::vector<std::string>* eintraege = i.art == StklFeldArt::Kinder && !kinderGezeigt
-                                                        ? &kLStKinder
-                                                    : i.art == StklFeldArt::Region ? &kLStRegionen
-                                                                                   : nullptr;
-        kinderGezeigt = kinderGezeigt || i.art == StklFeldArt::Kinder;
-        if (eintraege)
-            for (const std::string& e : *eintraege)
-                out << "                   \"" << e << "\"\n";
-    }
-    out << "  The year runs from " << erstesJahr() << " to " << letztesJahr() << ".\n"
-        << kHilfeFuss;
 }
 
 bool ziffer(char c) {
@@ -145,93 +85,111 @@ bool lesbar(StklFeldArt art, std::string_view t) {
     }
 }
 
-void alsJson(const Steuerklassenwahl& s, std::ostream& out) {
-    out << "{\n  \"jahr\": " << s.jahr() << ",\n  \"captions\": {";
-    for (std::size_t i = 0; i < kStklErgebnisse; ++i)
-        out << (i ? ",\n    " : "\n    ") << jsonText(name(StklErg(i))) << ": "
-            << jsonText(s.caption(StklErg(i)));
-    out << "\n  },\n  \"sichtbar\": {";
-    for (std::size_t i = 0; i < kStklZeilen; ++i)
-        out << (i ? ",\n    " : "\n    ") << jsonText(name(StklZeile(i))) << ": "
-            << (s.sichtbar(StklZeile(i)) ? "true" : "false");
-    out << "\n  },\n  \"faktor\": {\"edFaktor\": " << jsonText(s.text(StklEin::edFaktor))
-        << ", \"edFaktorCalc\": " << jsonText(s.faktorBerechnet())
-        << ", \"berechnet\": " << (s.faktorIstBerechnet() ? "true" : "false")
-        << ", \"F\": " << s.faktor().text(3) << "},\n  \"eingaben\": {";
-    for (std::size_t i = 0; i < kStklEingaben; ++i)
-        out << (i ? ",\n    " : "\n    ") << jsonText(info(StklEin(i)).name) << ": "
-            << jsonText(s.text(StklEin(i)));
-    // The window shows no message boxes; a refused calculation ends the
-    // command with exit code 1 instead.
-    out << "\n  },\n  \"meldungen\": []\n}\n";
-}
+class SteuerklassenBefehl : public Rechnerbefehl {
+public:
+    SteuerklassenBefehl() : Rechnerbefehl("steuerklassen", "Steuerklassenwahl") {}
 
-} // namespace
-
-int steuerklassenBefehl(const std::vector<std::string>& argumente, std::istream&, std::ostream& out,
-                        std::ostream& err) {
-    std::vector<std::string> args = argumente;
-    std::optional<std::string> pdf;
-    if (!pdfOption(args, pdf, "brenvik-cli steuerklassen: ", err)) return 2;
-    const std::string kopf = "brenvik-cli steuerklassen: ";
-    bool text = false;
-    std::vector<std::pair<StklEin, std::string>> eingaben;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            hilfe(out);
-            return 0;
-        }
-        if (a == "--format") {
-            if (i + 1 >= args.size() || (args[i + 1] != "json" && args[i + 1] != "text")) {
-                err << kopf << "--format must be json or text\n";
-                return 2;
-            }
-            text = args[++i] == "text";
-            continue;
-        }
-        const auto gleich = a.find('=');
-        if (gleich == std::string::npos || gleich == 0) {
-            err << kopf << "expected NAME=TEXT, got '" << a << "' (see --help)\n";
-            return 2;
-        }
-        const StklEin e = findeStklEingabe(std::string_view(a).substr(0, gleich));
-        if (e == StklEin::Anzahl) {
-            err << kopf << "unknown input '" << a.substr(0, gleich) << "' (see --help)\n";
-            return 2;
-        }
-        eingaben.emplace_back(e, a.substr(gleich + 1));
+private:
+    Befehlshilfe hilfetext() const override;
+    bool kennt(std::string_view name) const override {
+        return findeStklEingabe(name) != StklEin::Anzahl;
     }
 
     // A record of its own: what ran before in this process (the 2011 and
     // 2023 modules read the payroll month) does not count.
-    LohnVar lv{};
-    Steuerklassenwahl s(lv);
-    for (const auto& [e, t] : eingaben) {
-        const std::string_view n = info(e).name;
-        if (!lesbar(info(e).art, t)) {
-            err << kopf << n << ": '" << t << "' is no " << artText(info(e).art) << "\n";
-            return 1;
-        }
-        try {
-            s.setze(e, t);
-        } catch (const UngueltigeEingabe& f) {
-            err << kopf << f.what() << "\n";
-            return 1;
-        }
-        s.verlasse(e);
+    void oeffnen(const Optionswerte&) override { s_.emplace(lv_); }
+
+    std::optional<Abweisung> eingeben(const std::string& name, const std::string& text) override {
+        const StklEin e = findeStklEingabe(name);
+        if (!lesbar(info(e).art, text))
+            return Abweisung{name, "'" + text + "' is no " + std::string(artText(info(e).art))};
+        s_->setze(e, text);
+        s_->verlasse(e);
+        return std::nullopt;
     }
-    if (const auto& a = s.abweisung()) {
-        err << kopf << info(a->feld).name << ": " << a->meldung << "\n";
-        return 1;
+
+    std::optional<Abweisung> rechnen() override {
+        if (const auto& a = s_->abweisung())
+            return Abweisung{std::string(info(a->feld).name), a->meldung};
+        return std::nullopt;
     }
-    if (!pdfSchreiben(s.bericht(), pdf, "Steuerklassenwahl", "brenvik-cli steuerklassen: ", err))
-        return 1;
-    if (text)
-        out << BerichtAlsText(s.bericht());
-    else
-        alsJson(s, out);
-    return 0;
+
+    Bericht bericht() const override { return s_->bericht(); }
+    void alsJson(JsonObjekt& json) const override;
+
+    LohnVar lv_{};
+    std::optional<Steuerklassenwahl> s_;
+};
+
+Befehlshilfe SteuerklassenBefehl::hilfetext() const {
+    Befehlshilfe h;
+    h.zweck = "Compares the tax-class combinations of a married couple as the tax-class choice "
+              "window does: the monthly wage tax of applicant (1) and spouse (2) in classes 3/5, "
+              "4/4, 5/3 and, from 2010, 4/4 with the factor procedure.";
+    h.json = "every result caption, the visibility of each line, the messages, the factor and "
+             "the input texts";
+    h.bericht = "report";
+    h.eingabe = "The window's component names; each invocation starts as a freshly opened window "
+                "(current year, start "
+                "values); the inputs are typed in the given order, each field then left as the "
+                "window does (amounts take their display format, the year is pulled into "
+                "{von} to {bis}; a year change between 2001 and 2002 converts the amounts). "
+                "Amounts are written as on the screen: 3000, 3.000,50, 1955,83. Beside each "
+                "name: what the window's messages call it, its kind and its start value.";
+    bool kinderGezeigt = false;
+    for (const StklEingabeInfo& i : stklEingabeInfos()) {
+        std::string text = std::string(i.text) + " (" + std::string(artText(i.art));
+        if (!i.start.empty()) text += "; start: " + std::string(i.start);
+        text += ")";
+        std::vector<std::string_view> auswahl;
+        if (i.art == StklFeldArt::Region) auswahl = auswahlAus(kLStRegionen);
+        if (i.art == StklFeldArt::Kinder && !kinderGezeigt) {
+            auswahl = auswahlAus(kLStKinder);
+            kinderGezeigt = true;
+        }
+        h.namen.push_back({std::string(i.name), text, auswahl});
+    }
+    h.code0 = "computed";
+    h.code1 = "an input refused: a text that is no amount or year, no item of the list, a tick "
+              "other than 1 or 0; or a calculation the window refuses, such as an amount too "
+              "large for it. Nothing is printed.";
+    h.beispiele = {"edJahr=2024 edBAL1=3000 edBAL2=1500",
+                   "edBAL1=3000 edBAL2=1500 edFaktor=0,9 --format text",
+                   "edJahr=2001 edBAL1=1955,83 edJahr=2002"};
+    return h;
+}
+
+void SteuerklassenBefehl::alsJson(JsonObjekt& json) const {
+    const Steuerklassenwahl& s = *s_;
+    json.glied("jahr", std::to_string(s.jahr()));
+    json.oeffne("captions");
+    for (std::size_t i = 0; i < kStklErgebnisse; ++i)
+        json.text(name(StklErg(i)), s.caption(StklErg(i)));
+    json.schliesse();
+    json.oeffne("sichtbar");
+    for (std::size_t i = 0; i < kStklZeilen; ++i)
+        json.wahr(name(StklZeile(i)), s.sichtbar(StklZeile(i)));
+    json.schliesse();
+    json.glied("faktor",
+               jsonEinzeilig({{"edFaktor", jsonText(s.text(StklEin::edFaktor))},
+                              {"edFaktorCalc", jsonText(s.faktorBerechnet())},
+                              {"berechnet", std::string(jsonWahr(s.faktorIstBerechnet()))},
+                              {"F", s.faktor().text(3)}}));
+    json.oeffne("eingaben");
+    for (std::size_t i = 0; i < kStklEingaben; ++i)
+        json.text(info(StklEin(i)).name, s.text(StklEin(i)));
+    json.schliesse();
+    // The window shows no message boxes; a refused calculation ends the
+    // command with exit code 1 instead.
+    json.glied("meldungen", "[]");
+}
+
+} // namespace
+
+int steuerklassenBefehl(const std::vector<std::string>& args, std::istream&, std::ostream& out,
+                        std::ostream& err) {
+    SteuerklassenBefehl befehl;
+    return befehl.ausfuehren(args, out, err);
 }
 
 } // namespace brenvik::cli

@@ -1,34 +1,53 @@
 #include "Befehle.h"
+#include "Hilfetext.h"
 
 #include <iostream>
 
 namespace {
 const char* kHilfe = R"(brenvik-cli: German payroll calculations from the command line.
 
-  brenvik-cli lst [--jahr YEAR] [--monat M] [--modul NAME] FIELD=VALUE ...
+  brenvik-cli lst [--jahr YEAR] [--monat M] [--modul NAME] [--pdf FILE] FIELD=VALUE ...
   brenvik-cli lst --batch < cases.jsonl
-  brenvik-cli lohn [--modus 1|2|3] [--format json|text] NAME=TEXT ...
-  brenvik-cli minijob [--format json|text] NAME=TEXT ...
-  brenvik-cli steuerklassen [--format json|text] NAME=TEXT ...
-  brenvik-cli kug [--format json|text] NAME=TEXT ...
+      wage tax, solidarity surcharge and church-tax base of one pay period
+      after the flowchart of a year, {von} to {bis}; FIELD is a flowchart input
+  brenvik-cli lohn [--modus 1|2|3] [--format json|text] [--pdf FILE] NAME=TEXT ...
+      payroll statement: gross to net, net to gross, low-wage jobs
+  brenvik-cli minijob [--format json|text] [--pdf FILE] NAME=TEXT ...
+      mini-job statement
+  brenvik-cli steuerklassen [--format json|text] [--pdf FILE] NAME=TEXT ...
+      tax-class choice of a married couple
+  brenvik-cli kug [--format json|text] [--pdf FILE] NAME=TEXT ...
+      short-time allowance (KUG)
 
-  --pdf FILE writes the printable report of lohn, lst, minijob, steuerklassen
-  and kug as a PDF file, as the window's PDF output does.
+lohn, minijob, steuerklassen and kug compute as their window does: NAME is a
+control's component name, TEXT what a user types or chooses there, entered in
+the order given into a freshly opened window. They print every caption as JSON
+(default) or, with --format text, the printable report. --pdf FILE writes the
+printable report of every command as a PDF file, as the window's PDF output
+does.
 
-  brenvik-cli lst --help            details of the wage-tax command
-  brenvik-cli lohn --help           details of the payroll command
-  brenvik-cli minijob --help        details of the mini-job command
-  brenvik-cli steuerklassen --help  details of the tax-class choice
-  brenvik-cli kug --help            details of the short-time allowance command
+  brenvik-cli COMMAND --help   the command's options and every input name
+
+Exit codes:
+  0  computed
+  1  an input, a case or a calculation refused, or the PDF file not written;
+     standard error names the input and says why
+  2  usage: no command or an unknown one, an unknown option or input name, an
+     option without its value or given twice, an argument of the wrong form;
+     standard error says what is wrong
 )";
 }
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        std::cout << kHilfe;
-        return args.empty() ? 2 : 0;
+    if (args.empty()) {
+        std::cerr << brenvik::cli::mitJahren(kHilfe);
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::cout << brenvik::cli::mitJahren(kHilfe);
+        return 0;
     }
     std::string befehl = args[0];
     args.erase(args.begin());

@@ -162,7 +162,11 @@ QString TKBCurrencyEdit::Summe(const QString& text) {
         i = ende + 1;
     }
     if (summe == 0) return QStringLiteral("0");
-    return QString::fromStdString(AllgemeinesFormat(summe));
+    const QString ergebnis = QString::fromStdString(AllgemeinesFormat(summe));
+    // A sum with more digits than an amount can hold would leave the field
+    // showing a text its value does not match; it stays as typed.
+    Zahl probe;
+    return Lies(ergebnis, probe) ? ergebnis : text;
 }
 
 bool TKBCurrencyEdit::Lies(const QString& text, Zahl& wert) {

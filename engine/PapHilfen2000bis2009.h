@@ -67,9 +67,10 @@ struct Stkl5Grenzen {
 
 // UP5_6: twice the difference of the tariff at 1.25 and 0.75 times ZX, at
 // least the minimum rate of ZX.
+inline constexpr Festkomma<2> kUp56Oben = 1.25_fk, kUp56Unten = 0.75_fk;
 template <class TarifFn> i64 up5_6(i64 ZX, Festkomma<3> mindestsatz, TarifFn tarif) {
-    i64 ST1 = tarif(ZX * 1.25_fk);
-    i64 ST2 = tarif(ZX * 0.75_fk);
+    i64 ST1 = tarif(ZX * kUp56Oben);
+    i64 ST2 = tarif(ZX * kUp56Unten);
     i64 DIFF = (ST1 - ST2) * 2;
     i64 MIST = (ZX * mindestsatz).trunc();
     return MIST > DIFF ? MIST : DIFF;

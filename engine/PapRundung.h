@@ -32,8 +32,11 @@ template <int K> constexpr std::int64_t aufEuro(Festkomma<K> x) {
 
 // Trunc(x + 0.99) of the older flowcharts (AufEuroAufrunden): a fraction
 // below a hundredth is dropped.
+// (Literals used inside templates are named outside them: clang 14 leaves
+// an immediate call in a template unevaluated and the link fails.)
+inline constexpr Festkomma<2> k99Cent = 0.99_fk;
 template <int K> constexpr std::int64_t plus99Euro(Festkomma<K> x) {
-    return (x + 0.99_fk).trunc();
+    return (x + k99Cent).trunc();
 }
 
 // The flowchart's 5.5 percent of the solidarity surcharge.

@@ -76,11 +76,15 @@ TPDF::TPDF() {
     };
     // DriverEnd is looked up but never called; the library may lack it.
     holen(DrvEnd, "DriverEnd");
-    const bool alle =
-        holen(DrvCreate, "PDFDriverInit") & holen(DrvInit, "DriverInit") &
-        holen(DefaultCfg, "SetDefaultConfig") & holen(DefaultDir, "SetDefaultDirectory") &
-        holen(DefaultFileName, "SetDefaultFileName") & holen(FileOptions, "SetFileNameOptions") &
-        holen(SetDefault, "SetDefaultPrinter") & holen(RestoreDefault, "RestoreDefaultPrinter");
+    // every function is looked up, also after a missing one
+    bool alle = holen(DrvCreate, "PDFDriverInit");
+    alle &= holen(DrvInit, "DriverInit");
+    alle &= holen(DefaultCfg, "SetDefaultConfig");
+    alle &= holen(DefaultDir, "SetDefaultDirectory");
+    alle &= holen(DefaultFileName, "SetDefaultFileName");
+    alle &= holen(FileOptions, "SetFileNameOptions");
+    alle &= holen(SetDefault, "SetDefaultPrinter");
+    alle &= holen(RestoreDefault, "RestoreDefaultPrinter");
     if (!alle) {
         m_Library.unload();
         ZeigeFehlermeldung(

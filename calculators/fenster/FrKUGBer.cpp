@@ -19,6 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -27,9 +30,18 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brenvik {
 
 namespace {
+
+// Rows as tight as the payroll window's, so that the window fits a
+// 1024 x 768 screen.
+constexpr int kFeldHoehe = 22;
+constexpr int kZeilenAbstand = 2;
+// the payroll's lines, so that the table look-up fits below them
+constexpr int kErgebnisZeile = 20;
 
 QString q(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -77,7 +89,11 @@ QLabel* text(const QString& t, QWidget* parent, bool hervorgehoben = false) {
 // A group heading and the grid of its rows, added to the column.
 QGridLayout* gruppeIn(const QString& titel, QVBoxLayout* spalte, QWidget* parent) {
     QGridLayout* r;
-    spalte->addWidget(gruppe(titel, r, parent));
+    QWidget* g = gruppe(titel, r, parent);
+    g->layout()->setSpacing(kZeilenAbstand);
+    r->setContentsMargins(10, 0, 10, 2);
+    r->setVerticalSpacing(kZeilenAbstand);
+    spalte->addWidget(g);
     return r;
 }
 
@@ -96,11 +112,18 @@ TFrameKUGabrechnung::TFrameKUGabrechnung(QWidget* parent)
     ansichten_ = new QStackedLayout(this);
     auto* normal = new QWidget(this);
     auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
+    h->setContentsMargins(8, 4, 8, 4);
     h->setSpacing(12);
     h->addWidget(baueEingaben(), 0);
-    h->addWidget(baueErgebnisse(), 0);
-    h->addWidget(baueAuswirkung(), 1);
+    QWidget* ergebnisse = baueErgebnisse();
+    QWidget* auswirkung = baueAuswirkung();
+    // Measured with every panel shown, before a case hides some: the window
+    // keeps its width when the first case shows them.
+    auswirkung->setMinimumWidth(auswirkung->sizeHint().width());
+    h->addWidget(ergebnisse, 0);
+    h->addWidget(auswirkung, 1);
+    if (normal->sizeHint().width() > screen()->availableGeometry().width())
+        untereinander(h, ergebnisse, auswirkung);
     ansichten_->addWidget(normal);
     ansichten_->addWidget(baueBericht());
     verbinden();
@@ -108,6 +131,37 @@ TFrameKUGabrechnung::TFrameKUGabrechnung(QWidget* parent)
 }
 
 TFrameKUGabrechnung::~TFrameKUGabrechnung() = default;
+
+void TFrameKUGabrechnung::untereinander(QHBoxLayout* spalten, QWidget* ergebnisse,
+                                        QWidget* auswirkung) {
+    QWidget* normal = spalten->parentWidget();
+    auto* rechts = new QWidget(normal);
+    // never squeezed below the height its lines need: the pane scrolls instead
+    rechts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto* v = new QVBoxLayout(rechts);
+    v->setContentsMargins(0, 0, 4, 0);
+    v->setSpacing(12);
+    // the payroll as wide as the effect below it
+    ergebnisse->setMaximumWidth(QWIDGETSIZE_MAX);
+    v->addWidget(ergebnisse);
+    v->addWidget(auswirkung);
+    v->addStretch(1);
+    auto* rollen = new QScrollArea(normal);
+    rollen->setObjectName(QStringLiteral("sbErgebnisse"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rollen->setWidgetResizable(true);
+    // no stop of its own on the way through the fields: the tab order stays
+    // that of three columns, and the pane follows the focus
+    rollen->setFocusPolicy(Qt::NoFocus);
+    // Measured now, with every panel still shown: the pane keeps its width
+    // whichever panels a case shows, so that the window does not change.
+    rollen->setFixedWidth(rechts->sizeHint().width() +
+                          rollen->verticalScrollBar()->sizeHint().width());
+    rollen->setWidget(rechts);
+    spalten->addWidget(rollen, 1);
+}
 
 QWidget* TFrameKUGabrechnung::baueEingaben() {
     PageControl1 = new Seiten(this);
@@ -117,8 +171,8 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     seite->setObjectName(QStringLiteral("tsMonatslohn"));
     PageControl1->addTab(seite, QStringLiteral("Monatslohn"));
     auto* v = new QVBoxLayout(seite);
-    v->setContentsMargins(6, 6, 6, 6);
-    v->setSpacing(4);
+    v->setContentsMargins(6, 4, 6, 4);
+    v->setSpacing(kZeilenAbstand);
 
     auto geld = [&](KUGEin e, const QString& format, int breite = 90) {
         TKBCurrencyEdit* f = geldfeld(name(e).data(), format, seite);
@@ -147,7 +201,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     auto* kopfzeile = new QGridLayout;
     kopfzeile->setContentsMargins(4, 0, 8, 4);
     kopfzeile->setHorizontalSpacing(6);
-    kopfzeile->setVerticalSpacing(3);
+    kopfzeile->setVerticalSpacing(kZeilenAbstand);
     edName = new QLineEdit(seite);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setToolTip(QStringLiteral("Nur für den Ausdruck der Lohnabrechnung erforderlich"));
@@ -269,7 +323,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     auto* kv = new QGridLayout;
     kv->setContentsMargins(10, 2, 10, 4);
     kv->setHorizontalSpacing(4);
-    kv->setVerticalSpacing(3);
+    kv->setVerticalSpacing(kZeilenAbstand);
     // the radio buttons stand under the two-line caption
     auto* lKV = text(QStringLiteral("Kranken- und\nPflegeversicherung:"), seite);
     kv->addWidget(lKV, 0, 0, 1, 5);
@@ -334,6 +388,9 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     kv->setColumnStretch(1, 1);
     v->addLayout(kv);
     v->addStretch(1);
+    for (QWidget* e : seite->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(e) || qobject_cast<QComboBox*>(e))
+            e->setFixedHeight(kFeldHoehe);
     return PageControl1;
 }
 
@@ -367,8 +424,11 @@ QWidget* TFrameKUGabrechnung::baueErgebnisse() {
         QLabel* b = label(betrag, fett);
         b->setMinimumWidth(84);
         r->addWidget(b, z, 1);
+        l->setMinimumHeight(kErgebnisZeile);
+        b->setMinimumHeight(kErgebnisZeile);
         if (anteil != KUGErg::Anzahl) {
             QLabel* a = label(anteil, false);
+            a->setMinimumHeight(kErgebnisZeile);
             a->setMinimumWidth(a->fontMetrics().horizontalAdvance(QStringLiteral("(99,99 %)")));
             r->addWidget(a, z, 2);
         }

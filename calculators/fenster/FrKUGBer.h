@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -113,6 +114,9 @@ private:
     QWidget* baueErgebnisse();
     QWidget* baueAuswirkung();
     QWidget* baueBericht();
+    // On a screen too narrow for three columns: the payroll and the effect
+    // of the short-time work one below the other, in a pane that scrolls.
+    void untereinander(QHBoxLayout* spalten, QWidget* ergebnisse, QWidget* auswirkung);
     void verbinden();
     // A change of a control: the logic's handler, then the screen.
     void aendern(KUGEin e);

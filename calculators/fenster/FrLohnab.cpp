@@ -150,7 +150,7 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->tabBar()->setTabTextColor(i, QColor(0x00, 0x00, 0x8B));
     binde(Ein::PageControl1, PageControl1);
-    h->addWidget(PageControl1, 0, Qt::AlignTop);
+    h->addWidget(PageControl1, 0);
     h->addWidget(baueErgebnisse(), 1);
     ansichten_->addWidget(normal);
     ansichten_->addWidget(baueBericht());
@@ -171,6 +171,12 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
         platzHalten(w);
     // hidden widgets that keep their place are measured polished, as shown
     ensurePolished();
+    // The screen of a fresh payroll, not every control of all modes at once:
+    // the window takes its size from it.
+    abgleichen();
+    // The inputs keep that width in every mode, so that the statement stands
+    // at the same place whichever inputs a mode hides.
+    PageControl1->setMinimumWidth(PageControl1->sizeHint().width());
 }
 
 TFrameLohnabrechnung::~TFrameLohnabrechnung() = default;
@@ -529,6 +535,11 @@ QWidget* TFrameLohnabrechnung::baueErgebnisse() {
     r->setHorizontalSpacing(8);
     r->setVerticalSpacing(0);
     r->setColumnStretch(0, 1);
+    // The share and one-off columns have fixed widths, so that the
+    // employer's amounts below stand under the statement's.
+    const QFontMetrics fm(w->font());
+    const int anteilBreite = fm.horizontalAdvance(QStringLiteral("(100,00 %)")) + 4;
+    const int einmalBreite = fm.horizontalAdvance(QStringLiteral("-00.000,00 €")) + 4;
     int z = 0;
     auto betrag = [&](Erg e, QWidget* parent, bool fett) {
         auto* l = benannt(etikett({}, parent, fett), name(e).data());
@@ -549,15 +560,13 @@ QWidget* TFrameLohnabrechnung::baueErgebnisse() {
         if (proz) {
             QLabel* p = betrag(*proz, w, false);
             p->setMinimumHeight(kErgebnisHoehe);
-            // room for the widest share, so that the window need not grow
-            p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("(100,00 %)")) +
-                               4);
+            p->setFixedWidth(anteilBreite);
             r->addWidget(p, z, 2);
         }
         if (einmal) {
             QLabel* ez = betrag(*einmal, w, false);
             ez->setStyleSheet(QStringLiteral("color: blue;"));
-            ez->setMinimumWidth(kBetragBreite - 10);
+            ez->setFixedWidth(einmalBreite);
             ez->setMinimumHeight(kErgebnisHoehe);
             platzHalten(ez);
             r->addWidget(ez, z, 3);
@@ -625,6 +634,14 @@ QWidget* TFrameLohnabrechnung::baueErgebnisse() {
     ar->setHorizontalSpacing(8);
     ar->setVerticalSpacing(0);
     ar->setColumnStretch(0, 1);
+    // the two columns right of the amounts, empty here
+    for (int spalte : {2, 3}) {
+        auto* frei = new QWidget(plArbeitgeber);
+        frei->setFixedSize(spalte == 2 ? anteilBreite : einmalBreite, 0);
+        platzHalten(frei);
+        frei->hide();
+        ar->addWidget(frei, 0, spalte);
+    }
     int az = 0;
     auto agZeileMit = [&](QLabel* l, Erg e, bool fett) {
         QLabel* b = betrag(e, plArbeitgeber, fett);

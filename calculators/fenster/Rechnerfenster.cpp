@@ -61,6 +61,12 @@ void TRechnerFenster::GroesseFestlegen() {
     // The window keeps this size: notes wrap inside it and panels that a
     // year hides leave their room.
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    // Measured as the controls are now: before the first show, layouts and
+    // tab widgets still remember the sizes of controls hidden since.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->updateGeometry();
+    for (QLayout* l : findChildren<QLayout*>())
+        l->invalidate();
     setFixedSize(sizeHint().expandedTo(minimumSize()));
 }
 

@@ -64,17 +64,18 @@ TEST(KUGBefehl, AbgelehnteEingabenNennenDasFeld) {
         std::vector<std::string> args;
         std::string nennt;
     };
+    // The message starts with the input's name, as in every calculator
+    // command; the text that was typed follows in the reason where it helps.
     const Fall faelle[] = {
-        {{"Eingabe=21.474.837"}, "Eingabe=21.474.837: "},
-        {{"Eingabe=3000", "Soll_Stunden=160", "Ist_Stunden=-1"}, "Ist_Stunden=-1: "},
-        {{"edJahr=2011"}, "edJahr=2011: "},
-        {{"edStKl=7"}, "edStKl=7: "},
-        {{"KUG_Monate=zwölf"}, "KUG_Monate=zw\u00F6lf: "},
-        {{"cbMonat=Maerz"}, "cbMonat=Maerz: "},
-        {{"Brutto=3000"}, "Brutto=3000: "},
-        {{"KUG_Stunden=5"}, "KUG_Stunden=5: "},
-        {{"rbPrivat=ja"}, "rbPrivat=ja: "},
-        {{"KUGText=2"}, "KUGText=2: "},
+        {{"Eingabe=21.474.837"}, "Eingabe: Betrag zu gro\u00DF"},
+        {{"Eingabe=3000", "Soll_Stunden=160", "Ist_Stunden=-1"}, "Ist_Stunden: "},
+        {{"edJahr=2011"}, "edJahr: '2011' is no number from 2009 to 2010"},
+        {{"edStKl=7"}, "edStKl: '7' is no number from 1 to 6"},
+        {{"KUG_Monate=zwölf"}, "KUG_Monate: 'zw\u00F6lf' is no number"},
+        {{"cbMonat=Maerz"}, "cbMonat: kein Eintrag \"Maerz\""},
+        {{"KUG_Stunden=5"}, "KUG_Stunden: "},
+        {{"rbPrivat=ja"}, "rbPrivat: "},
+        {{"KUGText=2"}, "KUGText: '2' is no click"},
     };
     for (const Fall& f : faelle) {
         Ergebnis r = kug(f.args);
@@ -82,8 +83,10 @@ TEST(KUGBefehl, AbgelehnteEingabenNennenDasFeld) {
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(hat(r.err, "brenvik-cli kug: " + f.nennt)) << r.err;
     }
+    // An unknown name is a wrong use (2), as in the other calculator commands.
     for (const std::vector<std::string>& a :
-         {std::vector<std::string>{"--format", "xml"}, std::vector<std::string>{"Eingabe"}}) {
+         {std::vector<std::string>{"--format", "xml"}, std::vector<std::string>{"Eingabe"},
+          std::vector<std::string>{"Brutto=3000"}}) {
         Ergebnis r = kug(a);
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.out, "");

@@ -84,6 +84,8 @@ private slots:
                                          << "4";
         QTest::newRow("Fremdzeichen") << "1.000+(20)"
                                       << "1020";
+        QTest::newRow("mehr Stellen als ein Betrag") << ",1111111111111211-111111111111213"
+                                                     << ",1111111111111211-111111111111213";
     }
     void summenregel() {
         QFETCH(QString, text);

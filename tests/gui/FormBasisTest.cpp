@@ -13,7 +13,11 @@
 #include "KPanel.h"
 #include "KSpinEdit.h"
 #include "KSymbolleisteCsezForm_2016.h"
+#include "KUGAbrg.h"
 #include "LStCalc.h"
+#include "LohnAbrg.h"
+#include "MiniJob.h"
+#include "StKlWahl.h"
 #include "TastenZuordnung.h"
 
 #include <QAction>
@@ -24,6 +28,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -410,18 +415,47 @@ private slots:
                     .contains(QStringLiteral("HelpContext=6045")));
     }
 
-    // The program's own pages cover every help context of its windows.
+    // The program's own pages cover every help context of its windows, as
+    // the windows and the payroll opener set them (a window without one, the
+    // short-time allowance window, opens the start page), and every link
+    // between the pages leads to a page and, with an anchor, to its heading.
     void hilfeseitenDerFenster() {
         Einrichtung e;
         const QDir quelle(QStringLiteral(BRENVIK_HILFE_QUELLE));
-        QDir().mkpath(e.programmRoot + QStringLiteral("/Hilfe"));
+        const QDir hilfe(e.programmRoot + QStringLiteral("/Hilfe"));
+        QDir().mkpath(hilfe.path());
         for (const QString& n : quelle.entryList(QDir::Files))
-            QFile::copy(quelle.filePath(n), e.programmRoot + QStringLiteral("/Hilfe/") + n);
+            QFile::copy(quelle.filePath(n), hilfe.filePath(n));
         TGlobalData::Instance().SetHelpFile(QStringLiteral("Brenvik.html"));
-        QVERIFY(!HilfeSeite(0).isEmpty());
-        for (int kontext : {6010, 6020, 6030, 6040, 6045, 6050})
+        QList<int> kontexte{0, 6010, 6020, 6030, 6040, 6045, 6050};
+        for (int modus : {1, 2, 3})
+            kontexte << TLohnabrechnung::HilfeKontext(modus);
+        {
+            TLohnabrechnung lohn;
+            TLohnsteuerBerechnung lst;
+            TMiniJobBerechnung mini;
+            TSteuerklassenWahl stkl;
+            TKUGabrechnung kug;
+            for (TcsEZForm* w : std::initializer_list<TcsEZForm*>{&lohn, &lst, &mini, &stkl, &kug})
+                kontexte << w->HelpContext();
+        }
+        for (int kontext : kontexte)
             QVERIFY2(!HilfeSeite(kontext).isEmpty(), qPrintable(QString::number(kontext)));
         QVERIFY(HilfeSeite(6099).isEmpty());
+
+        static const QRegularExpression verweis(QStringLiteral("href=\"([^\"#]*)(?:#([^\"]*))?\""));
+        for (const QString& n : hilfe.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            const QString text = QString::fromUtf8(Einrichtung::lies(hilfe.filePath(n)));
+            for (auto it = verweis.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString ziel = m.captured(1).isEmpty() ? n : m.captured(1);
+                QVERIFY2(hilfe.exists(ziel), qPrintable(n + QStringLiteral(" → ") + ziel));
+                if (!m.captured(2).isEmpty())
+                    QVERIFY2(QString::fromUtf8(Einrichtung::lies(hilfe.filePath(ziel)))
+                                 .contains(QStringLiteral("id=\"%1\"").arg(m.captured(2))),
+                             qPrintable(n + QStringLiteral(" → ") + m.captured(0)));
+            }
+        }
     }
 
     // Alt+F12 prints the window's picture; a window whose left edge is at -8

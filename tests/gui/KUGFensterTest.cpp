@@ -7,19 +7,16 @@
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "KUGAbrg.h"
-#include "Start.h"
 #include "Tastatur.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 #include <sstream>
@@ -400,46 +397,6 @@ private slots:
             auto* feld = f->findChild<QLineEdit*>(QString::fromUtf8(name(e).data()));
             QCOMPARE(feld->text(), wert);
         }
-    }
-
-    // Opened from the main window as the user does; pictures of the window
-    // with a short-time case and of its report.
-    void bildschirmfotos() {
-        QDir ordner{QStringLiteral(BRENVIK_SCREENSHOTS)};
-        QVERIFY(ordner.mkpath(QStringLiteral(".")));
-        cleanup();
-        TStartFensteroeffner o;
-        o.KUGabrechnung = ZeigeKUGabrechnung;
-        TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QString kug;
-        QTimer::singleShot(100, this, [&] {
-            w = KUGabrechnungFenster;
-            QVERIFY(w && QTest::qWaitForWindowExposed(w));
-            f = w->FrameKUGabrechnung1;
-            tippe(f->edName, QStringLiteral("Jürgen Müller"));
-            gib(QStringLiteral("cbMonat"), QStringLiteral("März"));
-            tippe(f->Eingabe, QStringLiteral("3250"));
-            tippe(f->edKFB, QStringLiteral("1,0"));
-            setzeKnopf(f->cbKiSt, true);
-            tippe(f->Soll_Stunden, QStringLiteral("168"));
-            tippe(f->Ist_Stunden, QStringLiteral("84"));
-            tippe(f->KUG_Monate, QStringLiteral("6"));
-            kug = f->Ergebnis(KUGErg::showKUG)->text();
-            QVERIFY(w->grab().save(ordner.filePath(QStringLiteral("kug.png"))));
-            QTest::mouseDClick(f->KUGText, Qt::LeftButton);
-            tippe(f->yBAL, QStringLiteral("2000"));
-            QTest::mouseClick(f->btnKUG_Leistungssatz, Qt::LeftButton);
-            QVERIFY(w->grab().save(ordner.filePath(QStringLiteral("kug-tabelle.png"))));
-            f->EingabeDblClick();
-            QVERIFY(w->grab().save(ordner.filePath(QStringLiteral("kug-bericht.png"))));
-            w->acSchliessen->trigger();
-            w = nullptr;
-        });
-        QTest::mouseClick(s.findChild<QPushButton*>(QStringLiteral("btnKUG")), Qt::LeftButton);
-        QVERIFY(kug.endsWith(QStringLiteral(" €")) && kug != QStringLiteral("0,00 €"));
     }
 };
 

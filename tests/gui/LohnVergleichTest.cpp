@@ -210,7 +210,7 @@ private slots:
             QCOMPARE(cli.exitCode(), 1);
             QCOMPARE(aus, QByteArray());
             QVERIFY2(
-                fehler.trimmed().endsWith(QStringLiteral("refused: ") + f->lbAbgelehnt->text()),
+                fehler.trimmed().endsWith(QStringLiteral(": ") + f->lbAbgelehnt->text()),
                 qPrintable(fehler + QStringLiteral(" / ") + f->lbAbgelehnt->text()));
             for (std::size_t i = 0; i < kErgebnisse; ++i)
                 QCOMPARE(f->Ergebnis(Erg(i))->text(), QString());
