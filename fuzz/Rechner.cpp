@@ -3,6 +3,7 @@
 // may refuse a text, a calculation may be refused with its reason, and
 // nothing else may happen - no crash, no other error, no overflow.
 #include "FuzzDaten.h"
+#include "Jahresauswahl.h"
 #include "KUGabrechnung.h"
 #include "LohnEingaben.h"
 #include "Lohnabrechnung.h"
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::Daten d(daten, groesse);
     LohnVar lv;
     const int welcher = int(d.zwischen(0, 5));
-    const Stichtag tag{int(d.zwischen(2000, 2024)), int(d.zwischen(1, 12))};
+    const Stichtag tag{int(d.zwischen(erstesJahr(), letztesJahr())), int(d.zwischen(1, 12))};
     switch (welcher) {
     case 0:
     case 1:

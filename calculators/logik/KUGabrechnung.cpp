@@ -8,6 +8,7 @@
 #include "LohnFormat.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brenvik {
 
@@ -225,8 +226,14 @@ void KUGabrechnung::KinderChange() {
 void KUGabrechnung::StundenChange(KUGEin sender) {
     if (sender == KUGEin::Soll_Stunden && kopieren_ && betrag(KUGEin::Soll_Stunden) > 0)
         ein_[std::size_t(KUGEin::Ist_Stunden)] = text(KUGEin::Soll_Stunden);
-    ein_[std::size_t(KUGEin::KUG_Stunden)] =
-        formatBetrag(betrag(KUGEin::Soll_Stunden) - betrag(KUGEin::Ist_Stunden));
+    // Hours too large for an amount leave the difference empty; the
+    // calculation refuses them by name.
+    std::string& kugStunden = ein_[std::size_t(KUGEin::KUG_Stunden)];
+    try {
+        kugStunden = formatBetrag(betrag(KUGEin::Soll_Stunden) - betrag(KUGEin::Ist_Stunden));
+    } catch (const std::overflow_error&) {
+        kugStunden.clear();
+    }
     NettoLohn();
 }
 

@@ -507,6 +507,11 @@ TEST(KUGabrechnung, AbgelehnteBerechnung) {
          "zu gro\u00DF"},
         {{{"edFrei", "1.789.570"}}, KUGEin::edFrei, "zu gro\u00DF"},
         {{{"basisKV", "21.000.000"}, {"basisPV", "1.000.000"}}, KUGEin::basisKV, "zu gro\u00DF"},
+        // hours whose difference no amount can show
+        {{{"Soll_Stunden", "160"}, {"Ist_Stunden", "116623226883803417"}},
+         KUGEin::Ist_Stunden,
+         "zu gro\u00DF"},
+        {{{"Soll_Stunden", "000011662322688380341738"}}, KUGEin::Soll_Stunden, "zu gro\u00DF"},
     };
     for (const Fall& f : faelle) {
         LohnVar lv;
