@@ -1,7 +1,6 @@
 // The wage-tax window driven as a user does: typing, leaving fields,
 // changing the drop-down lists and check boxes, reading the captions.
 
-#include "Eintippen.h"
 #include "FrLStBer.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -10,6 +9,7 @@
 #include "LStCalc.h"
 #include "Lohn_Var.h"
 #include "Lohnsteuerrechner.h"
+#include "Tastatur.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,13 +3,13 @@
 // platform's screen), with the main window behind it, as a user sees them.
 
 #include "Bildschirmfoto.h"
-#include "Eintippen.h"
 #include "FrStkl.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "Lohn_Var.h"
 #include "StKlWahl.h"
 #include "Start.h"
+#include "Tastatur.h"
 
 #include <QDir>
 #include <QLineEdit>

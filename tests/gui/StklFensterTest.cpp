@@ -3,7 +3,6 @@
 // same inputs given to brenvik-cli steuerklassen give the same captions.
 
 #include "Befehle.h"
-#include "Eintippen.h"
 #include "FrStkl.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -12,6 +11,7 @@
 #include "Lohn_Var.h"
 #include "StKlWahl.h"
 #include "Start.h"
+#include "Tastatur.h"
 
 #include <QCheckBox>
 #include <QComboBox>
