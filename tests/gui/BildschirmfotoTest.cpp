@@ -2,6 +2,7 @@
 // computed result into the build folder, for a look by eye.
 
 #include "FrLStBer.h"
+#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "LStCalc.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 using namespace brenvik;
+using brenvik::test::zeigeOhneStartwort;
 
 class BildschirmfotoTest : public QObject {
     Q_OBJECT
@@ -41,9 +43,7 @@ private slots:
         TStartFensteroeffner o;
         o.LohnsteuerBerechnung = ZeigeLohnsteuerBerechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString lst;
         QTimer::singleShot(100, this, [&] {
             TLohnsteuerBerechnung* w = LohnsteuerBerechnung;

@@ -5,6 +5,7 @@
 
 #include "Bildschirmfoto.h"
 #include "FrKUGBer.h"
+#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "KUGAbrg.h"
@@ -35,9 +36,7 @@ private slots:
         TStartFensteroeffner o;
         o.KUGabrechnung = ZeigeKUGabrechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString kug;
         QTimer::singleShot(100, this, [&] {
             TKUGabrechnung* w = KUGabrechnungFenster;

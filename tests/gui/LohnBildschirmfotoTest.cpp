@@ -7,6 +7,7 @@
 
 #include "Bildschirmfoto.h"
 #include "FrLohnab.h"
+#include "Hauptfenster.h"
 #include "LohnAbrg.h"
 #include "LohnTastatur.h"
 #include "Meldung.h"
@@ -42,9 +43,7 @@ class LohnBildschirmfotoTest : public QObject {
         TStartFensteroeffner o;
         o.Lohnabrechnung = ZeigeLohnabrechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         bool gelaufen = false;
         QTimer::singleShot(0, this, [&] {
             TLohnabrechnung* w = LohnabrechnungFenster;

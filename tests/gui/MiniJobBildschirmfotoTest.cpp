@@ -5,6 +5,7 @@
 
 #include "Bildschirmfoto.h"
 #include "FrMiniJb.h"
+#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "MiniJob.h"
@@ -32,9 +33,7 @@ private slots:
         TStartFensteroeffner o;
         o.MiniJobBerechnung = ZeigeMiniJobBerechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString netto;
         QTimer::singleShot(100, this, [&] {
             TMiniJobBerechnung* w = MiniJobBerechnung;

@@ -3,6 +3,7 @@
 
 #include "Befehle.h"
 #include "FrMiniJb.h"
+#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -28,6 +29,7 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeOhneStartwort;
 
 class MiniJobFensterTest : public QObject {
     Q_OBJECT
@@ -283,9 +285,7 @@ private slots:
         TStartFensteroeffner o;
         o.MiniJobBerechnung = ZeigeMiniJobBerechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QStringList titel, lohn;
         for (int mal = 0; mal < 2; ++mal) {
             QTimer::singleShot(50, this, [&] {

@@ -4,6 +4,7 @@
 
 #include "Bildschirmfoto.h"
 #include "FrStkl.h"
+#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "Lohn_Var.h"
@@ -31,9 +32,7 @@ private slots:
         TStartFensteroeffner o;
         o.SteuerklassenWahl = ZeigeSteuerklassenWahl;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         bool gezeigt = false;
         QTimer::singleShot(100, this, [&] {
             TSteuerklassenWahl* w = SteuerklassenWahl;

@@ -4,6 +4,7 @@
 
 #include "Befehle.h"
 #include "FrStkl.h"
+#include "Hauptfenster.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -31,6 +32,7 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeOhneStartwort;
 
 using Eingaben = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Eingaben)
@@ -337,9 +339,7 @@ private slots:
         TStartFensteroeffner o;
         o.SteuerklassenWahl = ZeigeSteuerklassenWahl;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString titel, kopf;
         bool offen = false;
         QTimer::singleShot(100, this, [&] {
