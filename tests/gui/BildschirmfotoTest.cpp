@@ -2,11 +2,11 @@
 // computed result into the build folder, for a look by eye.
 
 #include "FrLStBer.h"
-#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "LStCalc.h"
 #include "Start.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QLabel>

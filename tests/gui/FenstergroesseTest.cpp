@@ -18,6 +18,7 @@
 #include "Meldung.h"
 #include "MiniJob.h"
 #include "StKlWahl.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,10 +38,7 @@ class FenstergroesseTest : public QObject {
     QSize groesse; // the window's size when first shown
 
     void zeigen(QWidget* w) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
         qInfo("%s %dx%d", qPrintable(w->objectName()), w->width(), w->height());
         groesse = w->size();
     }

@@ -5,12 +5,12 @@
 
 #include "Bildschirmfoto.h"
 #include "FrKUGBer.h"
-#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "KUGAbrg.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 

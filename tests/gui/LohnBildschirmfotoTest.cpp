@@ -7,11 +7,11 @@
 
 #include "Bildschirmfoto.h"
 #include "FrLohnab.h"
-#include "Hauptfenster.h"
 #include "LohnAbrg.h"
 #include "LohnTastatur.h"
 #include "Meldung.h"
 #include "Start.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -5,12 +5,12 @@
 
 #include "Bildschirmfoto.h"
 #include "FrMiniJb.h"
-#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "MiniJob.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,6 @@
 
 #include "Befehle.h"
 #include "FrMiniJb.h"
-#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
 #include "KSpinEdit.h"
@@ -11,6 +10,7 @@
 #include "MiniJob.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +29,7 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeAktiv;
 using brenvik::test::zeigeOhneStartwort;
 
 class MiniJobFensterTest : public QObject {
@@ -76,10 +77,7 @@ private slots:
         f = w->FrameMiniJobs1;
         f->Initialisieren();
         meldungen.clear();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
     void cleanup() {
         delete w;

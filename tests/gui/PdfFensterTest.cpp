@@ -21,6 +21,7 @@
 #include "MiniJob.h"
 #include "StKlWahl.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,10 +78,7 @@ struct Fenster {
 
     bool oeffnen() {
         f->Initialisieren();
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w)) return false;
-        w.activateWindow();
-        return QTest::qWaitForWindowActive(&w);
+        return zeigeAktiv(&w);
     }
     void tippe(QLineEdit* feld, const QString& text) {
         feld->setFocus(Qt::TabFocusReason);
@@ -117,10 +115,7 @@ Rechnerfenster oeffne(const QString& art) {
     Rechnerfenster r;
     auto zeigen = [&](QDialog* w) {
         r.fenster.reset(w);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     };
     const QString meier = QStringLiteral("Meier"), maerz = QStringLiteral("März");
     if (art == QLatin1String("Lohnabrechnung")) {

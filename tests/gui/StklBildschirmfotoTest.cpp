@@ -4,13 +4,13 @@
 
 #include "Bildschirmfoto.h"
 #include "FrStkl.h"
-#include "Hauptfenster.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "Lohn_Var.h"
 #include "StKlWahl.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,7 +4,6 @@
 
 #include "Befehle.h"
 #include "FrStkl.h"
-#include "Hauptfenster.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -13,6 +12,7 @@
 #include "StKlWahl.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +32,7 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeAktiv;
 using brenvik::test::zeigeOhneStartwort;
 
 using Eingaben = QList<QPair<QString, QString>>;
@@ -76,10 +77,7 @@ class StklFensterTest : public QObject {
         Lohn_Var() = LohnVar{}; // as at the start of the program
         w = new TSteuerklassenWahl;
         f = w->FrameSteuerklassenWahl1;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
 
 private slots:
