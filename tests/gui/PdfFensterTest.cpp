@@ -80,18 +80,6 @@ struct Fenster {
         f->Initialisieren();
         return zeigeAktiv(&w);
     }
-    void tippe(QLineEdit* feld, const QString& text) {
-        feld->setFocus(Qt::TabFocusReason);
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
-    }
-    void waehle(QComboBox* cb, const QString& eintrag) {
-        cb->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(cb, Qt::Key_Home);
-        for (int i = 0; i < cb->count() && cb->currentText() != eintrag; ++i)
-            QTest::keyClick(cb, Qt::Key_Down);
-    }
     void monatMeier() {
         tippe(f->edName, QStringLiteral("Meier"));
         tippe(f->edJahr, QStringLiteral("2024"));
@@ -376,8 +364,8 @@ private slots:
         Fenster fenster;
         QVERIFY(fenster.oeffnen());
         fenster.f->edName->setText(name); // typed keys are Latin-1 letters only
-        fenster.waehle(fenster.f->cbZtr, zeitraum);
-        fenster.tippe(fenster.f->edJahr, jahr);
+        waehle(fenster.f->cbZtr, zeitraum);
+        tippe(fenster.f->edJahr, jahr);
         QCOMPARE(fenster.w.PDFDateiname(), vorschlag);
     }
 
