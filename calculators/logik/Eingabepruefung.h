@@ -1,8 +1,8 @@
 #pragma once
 // What every input frame does alike with a change a control reports: a
 // drop-down list takes only one of its items, a tick or radio button only
-// "1" or "0", and a radio button switched on switches off the others of its
-// group.
+// "1" or "0", a radio button switched on switches off the others of its
+// group, and a year of birth is completed when its field is left.
 
 #include "LohnEingaben.h"
 
@@ -43,6 +43,16 @@ void gruppeAusschalten(std::array<std::string, N>& eingaben, std::span<const Inf
                        std::size_t an) {
     for (std::size_t k = 0; k < N; ++k)
         if (k != an && infos[k].gruppe == infos[an].gruppe) eingaben[k] = "0";
+}
+
+// "7" is 2007, "58" is 1958, three digits are dropped.
+inline void geburtsjahrVervollstaendigen(std::string& jahr) {
+    if (jahr.size() == 1)
+        jahr = "200" + jahr;
+    else if (jahr.size() == 2)
+        jahr = "19" + jahr;
+    else if (jahr.size() == 3)
+        jahr.clear();
 }
 
 } // namespace brenvik

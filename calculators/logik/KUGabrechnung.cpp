@@ -215,15 +215,8 @@ void KUGabrechnung::StundenChange(KUGEin sender) {
     NettoLohn();
 }
 
-// "7" is 2007, "45" is 1945, three characters are dropped.
 void KUGabrechnung::GeburtsjahrExit() {
-    std::string& g = ein_[std::size_t(KUGEin::Geburtsjahr)];
-    if (g.size() == 1)
-        g = "200" + g;
-    else if (g.size() == 2)
-        g = "19" + g;
-    else if (g.size() == 3)
-        g.clear();
+    geburtsjahrVervollstaendigen(ein_[std::size_t(KUGEin::Geburtsjahr)]);
     NettoLohn();
 }
 

@@ -149,7 +149,8 @@ void Lohnabrechnung::tippe(Ein e, std::string_view text) {
 
 void Lohnabrechnung::verlasse(Ein e) {
     meldung_.clear();
-    if (e == Ein::Geburtsjahr) geburtsjahrVervollstaendigen();
+    if (e == Ein::Geburtsjahr) // GeburtsjahrExit
+        geburtsjahrVervollstaendigen(ein_[std::size_t(Ein::Geburtsjahr)]);
 }
 
 // PageControl1Change: the one-off tab only in the gross-to-net mode and from
@@ -203,17 +204,6 @@ void Lohnabrechnung::tageGeaendert(Ein monate, Ein tage, Ein summe) {
         tt = std::to_string(t);
     }
     ein_[std::size_t(summe)] = std::to_string(std::min<long long>(m * 30 + t, 360));
-}
-
-// GeburtsjahrExit: "7" is 2007, "58" is 1958, three digits are dropped.
-void Lohnabrechnung::geburtsjahrVervollstaendigen() {
-    std::string& g = ein_[std::size_t(Ein::Geburtsjahr)];
-    if (g.size() == 1)
-        g = "200" + g;
-    else if (g.size() == 2)
-        g = "19" + g;
-    else if (g.size() == 3)
-        g.clear();
 }
 
 std::string Lohnabrechnung::einmalzahlungBelegen(bool immer) {
