@@ -1,11 +1,13 @@
 #include "Fensterbausteine.h"
 
+#include "BerichtDokument.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -85,6 +87,23 @@ QWidget* berichtsansicht(QWidget* parent, QTextEdit*& richEdit, QPushButton*& sc
     v->addWidget(richEdit, 1);
     v->addWidget(schliessen, 0, Qt::AlignRight);
     return w;
+}
+
+void berichtSchreiben(const Bericht& bericht, QTextEdit* richEdit) {
+    BerichtInDokument(bericht, *richEdit->document(), richEdit->logicalDpiX());
+    richEdit->moveCursor(QTextCursor::Start);
+}
+
+void berichtZeigen(QStackedLayout* ansichten, QPushButton* schliessen) {
+    ansichten->setCurrentIndex(1);
+    schliessen->setEnabled(true);
+    schliessen->setFocus(Qt::OtherFocusReason);
+}
+
+void eingabenZeigen(QStackedLayout* ansichten, QPushButton* schliessen, QWidget* feld) {
+    ansichten->setCurrentIndex(0);
+    schliessen->setEnabled(false);
+    feld->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace brenvik

@@ -1,6 +1,5 @@
 #include "FrLStBer.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -314,8 +312,7 @@ void TFrameLStBerechnung::Berechnung_als_RTF() {
     d.kirchensteuer = s(showKiSt->text());
     d.summe = s(showSteuer->text());
 
-    BerichtInDokument(LohnsteuerBericht(d), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(LohnsteuerBericht(d), RichEdit1);
 }
 
 bool TFrameLStBerechnung::BerichtSichtbar() const {
@@ -324,15 +321,11 @@ bool TFrameLStBerechnung::BerichtSichtbar() const {
 
 void TFrameLStBerechnung::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameLStBerechnung::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 } // namespace brenvik

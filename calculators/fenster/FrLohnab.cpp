@@ -1,6 +1,5 @@
 #include "FrLohnab.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -22,7 +21,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -915,8 +913,7 @@ void TFrameLohnabrechnung::Label22DblClick() {
 }
 
 void TFrameLohnabrechnung::Berechnung_als_RTF() {
-    BerichtInDokument(logik_->bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(logik_->bericht(), RichEdit1);
 }
 
 bool TFrameLohnabrechnung::BerichtSichtbar() const {
@@ -925,15 +922,11 @@ bool TFrameLohnabrechnung::BerichtSichtbar() const {
 
 void TFrameLohnabrechnung::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameLohnabrechnung::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 } // namespace brenvik

@@ -1,6 +1,5 @@
 #include "FrMiniJb.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedLayout>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -278,8 +276,7 @@ void TFrameMiniJobs::meldungenZeigen() {
 }
 
 void TFrameMiniJobs::Berechnung_als_RTF() {
-    BerichtInDokument(rechner_.bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(rechner_.bericht(), RichEdit1);
 }
 
 bool TFrameMiniJobs::BerichtSichtbar() const {
@@ -288,15 +285,11 @@ bool TFrameMiniJobs::BerichtSichtbar() const {
 
 void TFrameMiniJobs::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameMiniJobs::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 } // namespace brenvik

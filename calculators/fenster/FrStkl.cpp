@@ -1,6 +1,5 @@
 #include "FrStkl.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "Jahresauswahl.h"
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -408,8 +406,7 @@ void TFrameSteuerklassenWahl::FrameEnter() {
 }
 
 void TFrameSteuerklassenWahl::Berechnung_als_RTF() {
-    BerichtInDokument(logik_->bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(logik_->bericht(), RichEdit1);
 }
 
 bool TFrameSteuerklassenWahl::BerichtSichtbar() const {
