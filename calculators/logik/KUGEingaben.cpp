@@ -1,5 +1,6 @@
 #include "KUGEingaben.h"
 
+#include "Eingabetabelle.h"
 #include "LohnEingaben.h"
 
 namespace brenvik {
@@ -43,9 +44,7 @@ const KUGEingabeInfo& info(KUGEin e) {
 }
 
 KUGEin findeKUGEingabe(std::string_view n) {
-    for (std::size_t i = 0; i < kKUGEingaben; ++i)
-        if (kInfos[i].name == n) return KUGEin(i);
-    return KUGEin::Anzahl;
+    return eingabeNamens<KUGEin>(kugEingabeInfos(), n);
 }
 
 std::string_view name(KUGEin e) {
