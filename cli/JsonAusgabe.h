@@ -3,6 +3,7 @@
 // member a line, two spaces deeper per level, small objects and lists on one
 // line.
 
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -41,5 +42,24 @@ private:
     std::ostream& out_;
     std::vector<bool> leer_; // per open object: no member yet
 };
+
+// The object `gruppe` with one member per value of E below `anzahl`, named
+// as the value: the text `text(e)`.
+template <class E, class Text>
+void jsonTexte(JsonObjekt& json, std::string_view gruppe, std::size_t anzahl, Text text) {
+    json.oeffne(gruppe);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        json.text(name(E(i)), text(E(i)));
+    json.schliesse();
+}
+
+// The same with the truth `wahr(e)`.
+template <class E, class Wahr>
+void jsonWahrheiten(JsonObjekt& json, std::string_view gruppe, std::size_t anzahl, Wahr wahr) {
+    json.oeffne(gruppe);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        json.wahr(name(E(i)), wahr(E(i)));
+    json.schliesse();
+}
 
 } // namespace brenvik::cli
