@@ -14,7 +14,9 @@ constexpr bool istEingabe(std::string_view name, FeldGruppe gruppe) {
 }
 
 // The input field of that name (exact spelling), or nullptr for any other
-// name, outputs and the calculators' own fields included.
-const FeldInfo* eingabefeld(std::string_view name);
+// name, outputs and the calculators' own fields included. `gepolstert`: 16
+// bytes from name.data() may be read (a name inside a padded line), which
+// spares taking the name apart byte by byte.
+const FeldInfo* eingabefeld(std::string_view name, bool gepolstert = false);
 
 } // namespace brenvik::cli

@@ -157,31 +157,36 @@ bool JsonZeilenLeser::leseGepolstert(std::string_view zeile, std::string& fehler
     std::size_t weiter = start + 1;
     for (auto ergebnis : objekt) {
         ondemand::field feld;
-        JsonWert w;
         if (auto e = std::move(ergebnis).get(feld))
             return (fehler = e == simdjson::TAPE_ERROR
                                  ? strukturFehler(zeile, weiter, werte_.empty())
                                  : syntaxFehler(e),
                     false);
+        // Filled in place, member by member: a member read back as a whole
+        // right after it was written stalls the processor. A member left
+        // half read goes with the refused line.
+        JsonWert& w = werte_.emplace_back();
         // A plain key (no escape, no control character) is used where it
         // stands; the parser checks the others as it decodes them.
         const char* roherSchluessel = feld.key().raw();
         const char* ende = roherSchluessel;
         while (*ende != '"' && *ende != '\\' && static_cast<unsigned char>(*ende) >= 0x20)
             ++ende;
-        if (*ende == '"')
+        if (*ende == '"') {
             w.schluessel = std::string_view(roherSchluessel, std::size_t(ende - roherSchluessel));
-        else if (auto e = feld.unescaped_key().get(w.schluessel))
+            w.schluesselGepolstert = true; // kJsonPolster bytes follow the line
+        } else if (auto e = feld.unescaped_key().get(w.schluessel))
             return (fehler = syntaxFehler(e), false);
         ondemand::value wert = feld.value();
         ondemand::json_type typ;
         if (wert.type().get(typ)) return (fehler = ohneWert(w.schluessel), false);
-        w.roh = ohneLeerAmEnde(wert.raw_json_token());
+        const std::string_view roh = ohneLeerAmEnde(wert.raw_json_token());
+        w.roh = roh;
         switch (typ) {
         case ondemand::json_type::number:
-            if (!istJsonZahl(w.roh))
+            if (!istJsonZahl(roh))
                 return (fehler = "ungueltige Zahl bei " + jsonText(w.schluessel), false);
-            w.text = w.roh;
+            w.text = roh;
             w.art = JsonArt::Zahl;
             break;
         case ondemand::json_type::string:
@@ -201,8 +206,7 @@ bool JsonZeilenLeser::leseGepolstert(std::string_view zeile, std::string& fehler
         default:
             return (fehler = ohneWert(w.schluessel), false);
         }
-        weiter = std::size_t(w.roh.data() + w.roh.size() - zeile.data());
-        werte_.push_back(w);
+        weiter = std::size_t(roh.data() + roh.size() - zeile.data());
     }
     // Only white space may follow the object: the parser then stands at the end.
     if (dokument.current_location().error() != simdjson::OUT_OF_BOUNDS)

@@ -19,6 +19,7 @@ struct JsonWert {
     std::string_view text;       // number text or decoded string; empty for true, false, null
     std::string_view roh;        // the value as written in the line (for echoing ids)
     JsonArt art = JsonArt::Wort;
+    bool schluesselGepolstert = false; // the key stands in the line: 16 bytes from it are readable
 };
 
 // Bytes after a line that the parser may read (their content does not matter).

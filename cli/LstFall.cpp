@@ -289,8 +289,8 @@ bool LstRechner::belegeSatz(const LstFall& fall, const Modulplan& plan, int jahr
     static const std::size_t kLZZ = feldIndex(eingabefeld("LZZ"));
     static const std::size_t kSTKL = feldIndex(eingabefeld("STKL"));
     std::bitset<256> gesetzt;
-    for (const auto& [name, text] : fall.felder) {
-        const FeldInfo* f = eingabefeld(name);
+    for (const auto& [name, text, gepolstert] : fall.felder) {
+        const FeldInfo* f = eingabefeld(name, gepolstert);
         if (!f) {
             fehler = "unbekanntes Eingabefeld '" + std::string(name) + "'";
             return false;
@@ -364,7 +364,10 @@ void LstRechner::schreibeErgebnis(const Modulplan& plan, std::string& json) cons
         p += a.laenge;
         const long long wert =
             a.cent ? lv_.*a.cent : (a.breit ? lv_.*a.breit : feldWert(lv_, *a.sonst));
-        p = std::to_chars(p, p + 20, wert).ptr;
+        if (wert == 0) // most outputs of a case
+            *p++ = '0';
+        else
+            p = std::to_chars(p, p + 20, wert).ptr;
     }
     json.resize(std::size_t(p - json.data()));
 }

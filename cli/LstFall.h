@@ -21,6 +21,7 @@ namespace brenvik::cli {
 struct FeldEingabe {
     std::string_view name;
     std::string_view text;
+    bool nameGepolstert = false; // 16 bytes from name.data() are readable
 };
 
 // Views into the caller's texts; valid while the case is computed.

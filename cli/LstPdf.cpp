@@ -26,9 +26,9 @@ bool lstBerichtAlsPdf(const LstFall& fall, const std::string& json, const LstPdf
         if (w.schluessel == "modul") modul = w.text;
     }
     long long lzz = 0, re4 = 0;
-    for (const auto& [name, text] : fall.felder) {
-        if (name == "LZZ") lzz = ganzzahl(text);
-        if (name == "RE4") re4 = ganzzahl(text);
+    for (const FeldEingabe& f : fall.felder) {
+        if (f.name == "LZZ") lzz = ganzzahl(f.text);
+        if (f.name == "RE4") re4 = ganzzahl(f.text);
     }
     long long jahr = fall.jahr.value_or(0);
     // Without --jahr the module names the year ("LStPap15_Dez": 2015).

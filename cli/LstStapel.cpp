@@ -81,7 +81,7 @@ bool LstStapel::fallAusJson(std::string& fehler) {
                          ": Zahl ohne Exponent erwartet, nicht " + std::string(w.text);
                 return false;
             }
-            fall_.felder.push_back({w.schluessel, w.text});
+            fall_.felder.push_back({w.schluessel, w.text, w.schluesselGepolstert});
             break;
         }
     }

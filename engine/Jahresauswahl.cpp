@@ -4,6 +4,7 @@
 #include "SVBeitraege.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -38,21 +39,41 @@ int letztesJahr() {
     return jahresbereich().second;
 }
 
+namespace {
+// The modules "LStPapNN" and "LStPapNN_Dez" of each year 20NN, looked up by
+// name once: a payroll run asks for one on every keystroke.
+struct Modultabelle {
+    std::array<LStModul*, 100> jahr{}, dezember{};
+};
+const Modultabelle& modultabelle() {
+    static const Modultabelle t = [] {
+        Modultabelle t;
+        for (int j = 0; j < 100; ++j) {
+            const std::string name = "LStPap" + std::to_string(j / 10) + std::to_string(j % 10);
+            t.jahr[std::size_t(j)] = findeModul(name);
+            t.dezember[std::size_t(j)] = findeModul(name + "_Dez");
+        }
+        return t;
+    }();
+    return t;
+}
+} // namespace
+
 LStModul* lohnsteuerModul(Rechner rechner, int jahr, int monat) {
     int von = erstesJahr(), bis = letztesJahr();
     if (rechner == Rechner::Lohnsteuer) von = 2003;
     if (rechner == Rechner::Kurzarbeit) von = 2009, bis = 2010;
     if (jahr < von || jahr > bis) return nullptr;
 
-    std::string name = "LStPap" + std::to_string(jahr % 100 / 10) + std::to_string(jahr % 10);
     // A year whose allowances rose retroactively (2015, 2024) has a December
     // module that settles the year: the payroll of December and the
     // wage-tax calculator run it.
+    const std::size_t j = std::size_t(jahr % 100);
     const bool dezember =
         rechner == Rechner::Lohnsteuer || (rechner == Rechner::Lohnabrechnung && monat == 12);
     if (dezember)
-        if (LStModul* m = findeModul(name + "_Dez")) return m;
-    return findeModul(name);
+        if (LStModul* m = modultabelle().dezember[j]) return m;
+    return modultabelle().jahr[j];
 }
 
 namespace {

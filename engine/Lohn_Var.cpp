@@ -44,22 +44,51 @@ std::string ohne(std::string_view text, std::string_view weg) {
     }
     return s;
 }
-
-std::string_view getrimmt(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
+// A number of more than 18 digits, without its dots, read by Zahl::ausText.
+Zahl langerBetrag(std::string_view t) {
+    char puffer[32]; // sign, 30 digits and a comma at most
+    std::size_t n = 0;
+    for (char c : t) {
+        if (c == '.') continue;
+        if (n == sizeof puffer) return 0;
+        puffer[n++] = c;
+    }
+    Zahl z;
+    return Zahl::ausText(std::string_view(puffer, n), z) ? z : Zahl(0);
 }
 } // namespace
 
 Zahl StrToBetrag(std::string_view text) {
-    std::string s = ohne(text, ".");
-    std::string_view t = getrimmt(s);
-    if (t.empty() || t.find('.') != std::string_view::npos) return 0;
-    Zahl z;
-    return Zahl::ausText(t, z) ? z : Zahl(0);
+    // Every '.' dropped, then blanks trimmed: blanks and dots at both ends go
+    // together.
+    std::size_t a = 0, e = text.size();
+    auto rand = [](char c) { return c == ' ' || c == '\t' || c == '.'; };
+    while (a < e && rand(text[a]))
+        ++a;
+    while (e > a && rand(text[e - 1]))
+        --e;
+    // Up to 18 digits in one pass; Zahl::ausText takes longer numbers (and
+    // refuses them from 31 digits on).
+    std::size_t i = a;
+    const bool negativ = i < e && text[i] == '-';
+    if (i < e && (text[i] == '-' || text[i] == '+')) ++i;
+    std::int64_t m = 0;
+    int ziffern = 0, nachkomma = 0;
+    bool komma = false;
+    for (; i < e; ++i) {
+        const char c = text[i];
+        if (c == '.') continue;
+        if (c == ',' && !komma) {
+            komma = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return 0;
+        if (++ziffern > 18) return langerBetrag(text.substr(a, e - a));
+        m = m * 10 + (c - '0');
+        if (komma) ++nachkomma;
+    }
+    if (ziffern == 0) return 0;
+    return Zahl::dezimal(negativ ? -m : m, nachkomma);
 }
 
 Zahl LabelToBetrag(std::string_view caption) {

@@ -116,7 +116,10 @@ public:
     bool liestEingabe(std::string_view name) const override;
     std::int64_t hoechsterWert(std::string_view name, std::int64_t feldMax) const override;
     void zuruecksetzen() override {
-        static_cast<PapAb2010Arbeitsvariablen&>(*this) = {};
+        // Copied from a constant: `= {}` would build the start on the stack
+        // first and copy it from there, twice the work on every case.
+        static constexpr PapAb2010Arbeitsvariablen kStart{};
+        static_cast<PapAb2010Arbeitsvariablen&>(*this) = kStart;
         tarif_ = p_.tarif;
         efa_ = p_.EFA;
         kinderfreibetrag_ = p_.kinderfreibetrag;

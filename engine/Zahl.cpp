@@ -94,15 +94,26 @@ Zahl Zahl::produktLangsam(const Zahl& a, const Zahl& b) {
             if (k <= kMaxStellen) return roh(n, kZehner[k], k);
         }
     }
+    // A reduced fraction times an integer (a share times 100): reducing the
+    // integer against the denominator leaves the product reduced.
+    if (b.d_ == 1 && a.k_ < 0 && passtIn64(b.n_)) {
+        const std::uint64_t g = ggt(b.n_, a.d_);
+        return allgemeinGekuerzt(mul(a.n_, div(b.n_, std::int64_t(g))), a.d_ / std::int64_t(g));
+    }
+    if (a.d_ == 1 && b.k_ < 0) return produktLangsam(b, a);
     // Cross-reduce so that the result is reduced and stays small.
     std::uint64_t g1 = ggt(a.n_, b.d_), g2 = ggt(b.n_, a.d_);
-    i128 n = mul(a.n_ / i128(g1), b.n_ / i128(g2));
+    i128 n = mul(div(a.n_, std::int64_t(g1)), div(b.n_, std::int64_t(g2)));
     i128 d = mul(a.d_ / std::int64_t(g2), b.d_ / std::int64_t(g1));
     return bruch(n, d);
 }
 
 Zahl Zahl::quotientLangsam(const Zahl& a, const Zahl& b) {
     if (b.n_ == 0) throw std::domain_error("Division durch 0");
+    // Two decimals: a.n * 10^kb / (b.n * 10^ka), reduced once by bruch. The
+    // numerator fits 128 bits (|a.n| < 2^63, 10^18 < 2^60).
+    if (a.k_ >= 0 && b.k_ >= 0 && passtIn64(a.n_) && passtIn64(b.n_))
+        return bruch(a.n_ * kZehner[b.k_], b.n_ * kZehner[a.k_]);
     if (!passtIn64(b.n_)) {
         Zahl br = b.gekuerzt();
         if (!passtIn64(br.n_)) ueberlauf("Divisor zu gross");

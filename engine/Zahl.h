@@ -152,6 +152,19 @@ public:
     static constexpr Zahl bruch(i128 n, i128 d) {
         using namespace zahl_detail;
         if (d == 0) throw std::domain_error("Division durch 0");
+        // Amounts in cents and the like: a power of ten is a decimal already
+        // (10^k has exactly k trailing zero bits); without trailing zeros it
+        // is the reduced form, as below.
+        if (d > 0 && zahl_detail::passtIn64(d)) {
+            int k = __builtin_ctzll(std::uint64_t(d));
+            if (k <= zahl_detail::kMaxStellen && d == zahl_detail::kZehner[k]) {
+                while (k > 0 && (zahl_detail::passtIn64(n) ? std::int64_t(n) % 10 : n % 10) == 0) {
+                    n = zahl_detail::div(n, 10);
+                    --k;
+                }
+                return roh(n, zahl_detail::kZehner[k], k);
+            }
+        }
         if (d < 0) {
             n = sub(0, n);
             d = sub(0, d);
@@ -337,9 +350,14 @@ private:
         if (d == 1) return roh(n, 1, 0);
         std::uint64_t g = n == 0 ? std::uint64_t(d) : zahl_detail::ggt(n, d);
         if (g != 1) {
-            n /= i128(g);
+            n = zahl_detail::div(n, std::int64_t(g));
             d /= std::int64_t(g);
         }
+        return allgemeinGekuerzt(n, d);
+    }
+    // n / d already reduced (d > 0), as a decimal where the denominator permits.
+    static constexpr Zahl allgemeinGekuerzt(i128 n, std::int64_t d) {
+        if (d == 1) return roh(n, 1, 0);
         int m = 0;
         std::int64_t faktor = dezimalFaktor(d, m);
         i128 skaliert;

@@ -151,9 +151,8 @@ void Lohnabrechnung::nettoLohn() {
     else
         edBAL_ = roh(Ein::Eingabe);
 
-    Anzeige a = anzeige_;
-    berechne(a);
-    anzeige_ = std::move(a);
+    // In place: a run that fails part way has its display replaced (rechnen).
+    berechne(anzeige_);
 }
 
 // Mode 2: moves the gross by the difference between the wanted and the

@@ -2,33 +2,72 @@
 
 #include "Lohn_Var.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
 namespace brenvik {
 
 std::string formatZahl(const Zahl& x, int stellen, bool tausender) {
-    i128 faktor = 1;
-    for (int i = 0; i < stellen; ++i)
+    using zahl_detail::kMaxStellen;
+    i128 faktor = zahl_detail::kZehner[stellen < kMaxStellen ? stellen : kMaxStellen];
+    for (int i = kMaxStellen; i < stellen; ++i)
         faktor *= 10;
-    Zahl skaliert = x * Zahl::bruch(faktor, 1);
-    bool negativ = skaliert < 0;
-    if (negativ) skaliert = -skaliert;
-    std::int64_t n = (skaliert + Zahl::bruch(1, 2)).trunc();
-    std::string ziffern = std::to_string(n);
-    if (int(ziffern.size()) <= stellen)
-        ziffern.insert(0, std::size_t(stellen + 1) - ziffern.size(), '0');
-    std::string ganz = ziffern.substr(0, ziffern.size() - std::size_t(stellen));
-    std::string text;
-    if (negativ && n != 0) text += '-';
-    for (std::size_t i = 0; i < ganz.size(); ++i) {
-        if (tausender && i > 0 && (ganz.size() - i) % 3 == 0) text += '.';
-        text += ganz[i];
+    // |x| * 10^stellen + 1/2, truncated: one quotient of the fraction's terms
+    // where they allow it (percentages are fractions), else step by step.
+    const bool negativ = x.zaehler() < 0; // the denominator is positive
+    const i128 z = negativ ? -x.zaehler() : x.zaehler();
+    const i128 d = x.nenner();
+    i128 zf;
+    std::int64_t n;
+    constexpr i128 k61 = i128(1) << 61;
+    const int k = x.dezimalstellen();
+    std::int64_t hoch;
+    if (k >= 0 && z < k61 && k <= stellen && stellen - k <= kMaxStellen &&
+        !__builtin_mul_overflow(std::int64_t(z), zahl_detail::kZehner[stellen - k], &hoch)) {
+        // A decimal with no more decimals than shown (cents as cents): no
+        // rounding, no division.
+        n = hoch;
+    } else if (k > stellen && z < k61) {
+        // More decimals than shown: half of the even 10^(k - stellen) added,
+        // then divided by that constant power.
+        n = zahl_detail::durchZehnHoch(std::int64_t(z) + zahl_detail::kZehner[k - stellen] / 2,
+                                       k - stellen);
+    } else if (z < (i128(1) << 100) && faktor < (i128(1) << 20) &&
+               !__builtin_mul_overflow(z, faktor, &zf)) {
+        if (zf < k61 && d < k61) { // the common case in 64 bits
+            n = (2 * std::int64_t(zf) + std::int64_t(d)) / (2 * std::int64_t(d));
+        } else {
+            const i128 q = (2 * zf + d) / (2 * d);
+            if (!zahl_detail::passtIn64(q)) zahl_detail::ueberlauf("Ganzzahl zu gross");
+            n = std::int64_t(q);
+        }
+    } else {
+        Zahl skaliert = x * Zahl::bruch(faktor, 1);
+        if (negativ) skaliert = -skaliert;
+        n = (skaliert + 0.5_z).trunc();
+    }
+    // The digits of n with leading zeros up to one integer digit, written
+    // into the text in place (every caption of a payroll run passes here).
+    char puffer[24];
+    const std::size_t laenge =
+        std::size_t(std::to_chars(puffer, puffer + sizeof puffer, n).ptr - puffer);
+    const std::size_t alle = std::max(laenge, std::size_t(stellen) + 1);
+    const std::size_t ganz = alle - std::size_t(stellen), nullen = alle - laenge;
+    auto ziffer = [&](std::size_t i) { return i < nullen ? '0' : puffer[i - nullen]; };
+    std::string text(alle + ganz / 3 + 2, '\0'); // sign, dots and comma at most
+    char* p = text.data();
+    if (negativ && n != 0) *p++ = '-';
+    for (std::size_t i = 0; i < ganz; ++i) {
+        if (tausender && i > 0 && (ganz - i) % 3 == 0) *p++ = '.';
+        *p++ = ziffer(i);
     }
     if (stellen > 0) {
-        text += ',';
-        text.append(ziffern, ziffern.size() - std::size_t(stellen), std::size_t(stellen));
+        *p++ = ',';
+        for (std::size_t i = ganz; i < alle; ++i)
+            *p++ = ziffer(i);
     }
+    text.resize(std::size_t(p - text.data()));
     return text;
 }
 

@@ -89,12 +89,12 @@ std::optional<LohnAblehnung> Lohnabrechnung::pruefen() const {
     for (Ein e : betraege) {
         if (ignoriert(e)) continue;
         const std::string& t = roh(e);
-        std::string klammer = " (" + std::string(beschriftung(e, modus_)) + ")";
-        if (betragZuGross(t)) return nein(info(e).name, kZuGross + klammer);
+        auto klammer = [&] { return " (" + std::string(beschriftung(e, modus_)) + ")"; };
+        if (betragZuGross(t)) return nein(info(e).name, kZuGross + klammer());
         // A negative direct insurance counts as none; every other negative
         // amount would give negative taxes or contributions.
         if (e != Ein::DVers && StrToBetrag(t) < 0)
-            return nein(info(e).name, kBetragNegativ + klammer);
+            return nein(info(e).name, kBetragNegativ + klammer());
     }
 
     long long stkl;

@@ -1,14 +1,14 @@
 #include "SVHilfen.h"
 
-#include <cctype>
-
 namespace brenvik::sv {
 
 bool istWest(std::string_view region) {
     if (region.size() != 4) return false;
+    // ASCII letters in either case; clearing bit 5 turns only 'w', 'e', 's'
+    // and 't' into the letters compared with.
     const char* west = "WEST";
     for (std::size_t i = 0; i < 4; ++i)
-        if (std::toupper(static_cast<unsigned char>(region[i])) != west[i]) return false;
+        if ((region[i] & ~0x20) != west[i]) return false;
     return true;
 }
 

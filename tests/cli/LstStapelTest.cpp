@@ -211,4 +211,25 @@ TEST(Eingabefelder, EveryInputOfTheRecordIsFoundByItsNameAndNothingElse) {
          {"", "re4", "RE4 ", "RE", "RE44", "id", "jahr", "monat", "modul", "Jahr", "LSTLZZ",
           "PV32B", "\xFF", "ZMVBZMVBZMVBZMVBZMVBZMVBZMVBZMVB"})
         EXPECT_EQ(eingabefeld(name), nullptr) << name;
+    // Names are compared as words of their bytes: a trailing zero byte, a
+    // name over the eighth byte and one past the longest name still differ.
+    using namespace std::string_view_literals;
+    for (std::string_view name : {"R\0"sv, "RE4\0\0"sv, "HINZUR_EUR\0"sv, "HINZUR_EUX"sv,
+                                  "HINZUR_EUR_HINZUR"sv, "WFUNDF_EURWFUNDF"sv})
+        EXPECT_EQ(eingabefeld(name), nullptr) << name;
+    EXPECT_NE(eingabefeld("HINZUR_EUR"), nullptr);
+
+    // Inside a padded line the name is read in two words: the bytes after it
+    // (here the rest of a longer name, or quotes and digits) do not count.
+    for (const FeldInfo& f : lohnVarFelder()) {
+        const std::string zeile = std::string(f.name) + "4\":12345678901234567890";
+        const std::string_view name(zeile.data(), f.name.size());
+        EXPECT_EQ(eingabefeld(name, true), eingabefeld(f.name)) << f.name;
+    }
+    const std::string zeile = "RE4ENTSCHJRE4ENT\":0,\"SONSTB\":1}                ";
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(0, 2), true), nullptr);
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(0, 3), true), eingabefeld("RE4"));
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(3, 6), true), eingabefeld("ENTSCH"));
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(9, 7), true), eingabefeld("JRE4ENT"));
+    EXPECT_EQ(eingabefeld(std::string_view(zeile).substr(0, 16), true), nullptr);
 }

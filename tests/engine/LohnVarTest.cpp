@@ -31,6 +31,26 @@ TEST(LohnVarText, StrToBetragAndLabelToBetrag) {
     EXPECT_EQ(StrToBetrag("3.000"), 3000_z);
     EXPECT_EQ(StrToBetrag("-12,5"), -12.5_z);
     EXPECT_EQ(StrToBetrag("12.5"), 125_z); // '.' is a thousands separator
+    // blanks and dots around; the longest number there is, and one digit more
+    EXPECT_EQ(StrToBetrag(" \t.1.000,5. "), 1000.5_z);
+    EXPECT_EQ(StrToBetrag(". -,5"), -0.5_z);
+    EXPECT_EQ(StrToBetrag("1 000"), 0_z);
+    EXPECT_EQ(StrToBetrag("..."), 0_z);
+    std::string lang = "-"; // 30 digits with thousands dots among them
+    for (int i = 0; i < 29; ++i)
+        lang += i % 3 == 1 ? "9." : "9";
+    lang += ",9";
+    Zahl erwartet;
+    ASSERT_TRUE(Zahl::ausText("-" + std::string(29, '9') + ",9", erwartet));
+    EXPECT_EQ(StrToBetrag(lang), erwartet);
+    EXPECT_EQ(StrToBetrag("9" + lang.substr(1)), 0_z); // 31 digits: no number
+    // 18 digits read in one pass, 19 and more the long way: alike at the seam
+    EXPECT_EQ(StrToBetrag("999.999.999.999.999.999"), Zahl::dezimal(999999999999999999, 0));
+    EXPECT_EQ(StrToBetrag("-9.999.999.999.999.999.999,9"),
+              -Zahl::bruch(i128(99999999999999999) * 1000 + 999, 10));
+    EXPECT_EQ(StrToBetrag("1,2,3"), 0_z);
+    EXPECT_EQ(StrToBetrag("+-5"), 0_z);
+    EXPECT_EQ(StrToBetrag("-"), 0_z);
     EXPECT_EQ(LabelToBetrag("1.316,00 \u20AC"), 1316_z);
     EXPECT_EQ(LabelToBetrag("-7,50 \u20AC"), -7.5_z);
     EXPECT_EQ(LabelToBetrag("n/a"), 0_z);

@@ -22,6 +22,29 @@ TEST(Zahl, DecimalProductsAreExact) {
     EXPECT_EQ(Zahl(3) / 8, 0.375_z);
 }
 
+// A fraction times an integer (either order) and a quotient over a power of
+// ten: the value exact, the fraction reduced.
+TEST(Zahl, FractionTimesIntegerStaysReduced) {
+    struct Fall {
+        Zahl x;
+        i128 zaehler;
+        std::int64_t nenner;
+    } faelle[] = {
+        {Zahl(5) / 6 * 4, 10, 3},
+        {Zahl(4) * (Zahl(5) / 6), 10, 3},
+        {Zahl(1) / 7 * -14, -2, 1},
+        {Zahl(5) / 12 * -9, -375, 100},
+        {Zahl(2) / 3 * 0, 0, 1},
+        {Zahl::bruch(1200, 100), 12, 1},
+        {Zahl::bruch(-1050, 1000), -105, 100},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f.x.zaehler(), f.zaehler) << f.x.text();
+        EXPECT_EQ(f.x.nenner(), f.nenner) << f.x.text();
+    }
+    EXPECT_THROW(Zahl(5) / 3 * Zahl::bruch(i128(1) << 126, 1), ZahlUeberlauf);
+}
+
 TEST(Zahl, TruncTowardZeroAndRoundTiesToEven) {
     struct Fall {
         Zahl x;
