@@ -1,7 +1,7 @@
 #include "KUGEingaben.h"
 
-#include "Eingabetabelle.h"
 #include "LohnEingaben.h"
+#include "Namenssuche.h"
 
 namespace brenvik {
 
@@ -105,15 +105,11 @@ std::string_view name(KUGPanel p) {
 }
 
 KUGErg findeKUGErgebnis(std::string_view n) {
-    for (std::size_t i = 0; i < kKUGErgebnisse; ++i)
-        if (kErgNamen[i] == n) return KUGErg(i);
-    return KUGErg::Anzahl;
+    return wertNamens<KUGErg>(kErgNamen, n);
 }
 
 KUGPanel findeKUGPanel(std::string_view n) {
-    for (std::size_t i = 0; i < kKUGPanels; ++i)
-        if (kPanelNamen[i] == n) return KUGPanel(i);
-    return KUGPanel::Anzahl;
+    return wertNamens<KUGPanel>(kPanelNamen, n);
 }
 
 } // namespace brenvik

@@ -1,6 +1,6 @@
 #include "LohnEingaben.h"
 
-#include "Eingabetabelle.h"
+#include "Namenssuche.h"
 
 #include <cctype>
 

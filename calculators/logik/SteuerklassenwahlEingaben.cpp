@@ -2,7 +2,7 @@
 
 #include "Steuerklassenwahl.h"
 
-#include "Eingabetabelle.h"
+#include "Namenssuche.h"
 
 namespace brenvik {
 
