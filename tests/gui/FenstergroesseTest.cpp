@@ -76,6 +76,16 @@ class FenstergroesseTest : public QObject {
         QCOMPARE(edJahr->text().toInt(), edJahr->MaxValue());
     }
 
+    // A window with one wage field: the wage typed, every year, the report.
+    template <class Rahmen> void lohnJedesJahrBericht(QWidget* w, Rahmen* f, const QString& lohn) {
+        f->Initialisieren();
+        zeigen(w);
+        tippe(f->Eingabe, lohn);
+        jedesJahr(w, f->edJahr);
+        f->EingabeDblClick();
+        passt(w);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(QDir::setCurrent(arbeitsordner.path()));
@@ -160,24 +170,12 @@ private slots:
 
     void lohnsteuer() {
         auto w = std::make_unique<TLohnsteuerBerechnung>();
-        TFrameLStBerechnung* f = w->FrameLStBerechnung1;
-        f->Initialisieren();
-        zeigen(w.get());
-        tippe(f->Eingabe, QStringLiteral("2500"));
-        jedesJahr(w.get(), f->edJahr);
-        f->EingabeDblClick();
-        passt(w.get());
+        lohnJedesJahrBericht(w.get(), w->FrameLStBerechnung1, QStringLiteral("2500"));
     }
 
     void minijob() {
         auto w = std::make_unique<TMiniJobBerechnung>();
-        TFrameMiniJobs* f = w->FrameMiniJobs1;
-        f->Initialisieren();
-        zeigen(w.get());
-        tippe(f->Eingabe, QStringLiteral("450"));
-        jedesJahr(w.get(), f->edJahr);
-        f->EingabeDblClick();
-        passt(w.get());
+        lohnJedesJahrBericht(w.get(), w->FrameMiniJobs1, QStringLiteral("450"));
     }
 
     void steuerklassen() {
