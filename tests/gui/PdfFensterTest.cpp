@@ -106,15 +106,19 @@ Rechnerfenster oeffne(const QString& art) {
         QVERIFY(zeigeAktiv(w));
     };
     const QString meier = QStringLiteral("Meier"), maerz = QStringLiteral("März");
+    // Meier, March, the year and the wage, in a frame that has those fields.
+    auto meierImMaerz = [&](auto* f, const QString& jahr, const QString& lohn) {
+        tippe(f->edName, meier);
+        waehle(f->cbMonat, maerz);
+        tippe(f->edJahr, jahr);
+        tippe(f->Eingabe, lohn);
+    };
     if (art == QLatin1String("Lohnabrechnung")) {
         auto* w = new TLohnabrechnung;
         TFrameLohnabrechnung* f = w->FrameLohnabrechnung1;
         f->Initialisieren(1);
         zeigen(w);
-        tippe(f->edName, meier);
-        waehle(f->cbMonat, maerz);
-        tippe(f->edJahr, QStringLiteral("2024"));
-        tippe(f->Eingabe, QStringLiteral("3000"));
+        meierImMaerz(f, QStringLiteral("2024"), QStringLiteral("3000"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("Lohnabrechnung Meier - März 2024"), QStringLiteral("Lohnabrechnung")};
     } else if (art == QLatin1String("Mini-Jobs")) {
@@ -122,10 +126,7 @@ Rechnerfenster oeffne(const QString& art) {
         TFrameMiniJobs* f = w->FrameMiniJobs1;
         f->Initialisieren();
         zeigen(w);
-        tippe(f->edName, meier);
-        waehle(f->cbMonat, maerz);
-        tippe(f->edJahr, QStringLiteral("2024"));
-        tippe(f->Eingabe, QStringLiteral("450"));
+        meierImMaerz(f, QStringLiteral("2024"), QStringLiteral("450"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("Minijob-Abrechnung Meier - März 2024"), QStringLiteral("Mini-Jobs")};
     } else if (art == QLatin1String("Steuerklassen-Wahl")) {
@@ -143,10 +144,7 @@ Rechnerfenster oeffne(const QString& art) {
         TFrameKUGabrechnung* f = w->FrameKUGabrechnung1;
         f->Initialisieren();
         zeigen(w);
-        tippe(f->edName, meier);
-        waehle(f->cbMonat, maerz);
-        tippe(f->edJahr, QStringLiteral("2010"));
-        tippe(f->Eingabe, QStringLiteral("3000"));
+        meierImMaerz(f, QStringLiteral("2010"), QStringLiteral("3000"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("KUG-Abrechnung Meier - März 2010"), QStringLiteral("KUG-Abrechnung")};
     } else {
