@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,21 +45,16 @@ private:
 };
 
 // The object `gruppe` with one member per value of E below `anzahl`, named
-// as the value: the text `text(e)`.
-template <class E, class Text>
-void jsonTexte(JsonObjekt& json, std::string_view gruppe, std::size_t anzahl, Text text) {
+// as the value: `wert(e)`, a truth or a text.
+template <class E, class Wert>
+void jsonJe(JsonObjekt& json, std::string_view gruppe, std::size_t anzahl, Wert wert) {
     json.oeffne(gruppe);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        json.text(name(E(i)), text(E(i)));
-    json.schliesse();
-}
-
-// The same with the truth `wahr(e)`.
-template <class E, class Wahr>
-void jsonWahrheiten(JsonObjekt& json, std::string_view gruppe, std::size_t anzahl, Wahr wahr) {
-    json.oeffne(gruppe);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        json.wahr(name(E(i)), wahr(E(i)));
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Wert, E>, bool>)
+            json.wahr(name(E(i)), wert(E(i)));
+        else
+            json.text(name(E(i)), wert(E(i)));
+    }
     json.schliesse();
 }
 

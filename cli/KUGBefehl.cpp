@@ -137,9 +137,8 @@ Befehlshilfe KUGBefehl::hilfetext() const {
 void KUGBefehl::alsJson(JsonObjekt& json) const {
     const KUGabrechnung& k = *k_;
     json.text("titel", KUGabrechnung::kTitel);
-    jsonTexte<KUGErg>(json, "captions", kKUGErgebnisse, [&](KUGErg e) { return k.caption(e); });
-    jsonWahrheiten<KUGPanel>(json, "sichtbar", kKUGPanels,
-                             [&](KUGPanel p) { return k.sichtbar(p); });
+    jsonJe<KUGErg>(json, "captions", kKUGErgebnisse, [&](KUGErg e) { return k.caption(e); });
+    jsonJe<KUGPanel>(json, "sichtbar", kKUGPanels, [&](KUGPanel p) { return k.sichtbar(p); });
     json.oeffne("eingaben");
     for (std::size_t i = 0; i < kKUGEingaben; ++i) {
         const KUGEin e = KUGEin(i);

@@ -145,8 +145,8 @@ void LohnBefehl::alsJson(JsonObjekt& json) const {
     const Lohnabrechnung& l = *l_;
     json.glied("modus", std::to_string(l.modus()));
     json.text("titel", l.titel());
-    jsonTexte<Erg>(json, "captions", kErgebnisse, [&](Erg e) { return l.caption(e); });
-    jsonWahrheiten<Zeile>(json, "sichtbar", kZeilen, [&](Zeile z) { return l.sichtbar(z); });
+    jsonJe<Erg>(json, "captions", kErgebnisse, [&](Erg e) { return l.caption(e); });
+    jsonJe<Zeile>(json, "sichtbar", kZeilen, [&](Zeile z) { return l.sichtbar(z); });
     json.oeffne("hinweise");
     for (Zeile z : kHinweise)
         json.glied(name(z), jsonEinzeilig({{"sichtbar", std::string(jsonWahr(l.sichtbar(z)))},

@@ -111,8 +111,7 @@ void MiniJobBefehl::alsJson(JsonObjekt& json) const {
     json.text("lbMiniJob", r.titel());
     json.text("lbAbgelehnt", r.ablehnung());
     json.schliesse();
-    jsonWahrheiten<MiniZeile>(json, "sichtbar", kMiniZeilen,
-                              [&](MiniZeile z) { return r.sichtbar(z); });
+    jsonJe<MiniZeile>(json, "sichtbar", kMiniZeilen, [&](MiniZeile z) { return r.sichtbar(z); });
     json.glied("meldungen", jsonListe(meldungen_));
 }
 

@@ -162,9 +162,8 @@ Befehlshilfe SteuerklassenBefehl::hilfetext() const {
 void SteuerklassenBefehl::alsJson(JsonObjekt& json) const {
     const Steuerklassenwahl& s = *s_;
     json.glied("jahr", std::to_string(s.jahr()));
-    jsonTexte<StklErg>(json, "captions", kStklErgebnisse, [&](StklErg e) { return s.caption(e); });
-    jsonWahrheiten<StklZeile>(json, "sichtbar", kStklZeilen,
-                              [&](StklZeile z) { return s.sichtbar(z); });
+    jsonJe<StklErg>(json, "captions", kStklErgebnisse, [&](StklErg e) { return s.caption(e); });
+    jsonJe<StklZeile>(json, "sichtbar", kStklZeilen, [&](StklZeile z) { return s.sichtbar(z); });
     json.glied("faktor",
                jsonEinzeilig({{"edFaktor", jsonText(s.text(StklEin::edFaktor))},
                               {"edFaktorCalc", jsonText(s.faktorBerechnet())},
