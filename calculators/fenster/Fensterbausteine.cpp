@@ -5,6 +5,7 @@
 #include "KSpinEdit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -87,6 +88,20 @@ QWidget* berichtsansicht(QWidget* parent, QTextEdit*& richEdit, QPushButton*& sc
     v->addWidget(richEdit, 1);
     v->addWidget(schliessen, 0, Qt::AlignRight);
     return w;
+}
+
+QStackedLayout* ansichten(QWidget* rahmen, QWidget* eingaben, int eingabenAnteil,
+                          QWidget* ergebnisse, int ergebnisseAnteil, QWidget* bericht) {
+    auto* stapel = new QStackedLayout(rahmen);
+    auto* normal = new QWidget(rahmen);
+    auto* h = new QHBoxLayout(normal);
+    h->setContentsMargins(8, 8, 8, 8);
+    h->setSpacing(12);
+    h->addWidget(eingaben, eingabenAnteil);
+    h->addWidget(ergebnisse, ergebnisseAnteil);
+    stapel->addWidget(normal);
+    stapel->addWidget(bericht);
+    return stapel;
 }
 
 void berichtSchreiben(const Bericht& bericht, QTextEdit* richEdit) {

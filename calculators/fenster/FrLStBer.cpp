@@ -37,15 +37,9 @@ std::string s(const QString& t) {
 
 TFrameLStBerechnung::TFrameLStBerechnung(QWidget* parent) : QFrame(parent), lv_(&Lohn_Var()) {
     setObjectName(QStringLiteral("FrameLStBerechnung1"));
-    ansichten_ = new QStackedLayout(this);
-    auto* normal = new QWidget(this);
-    auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
-    h->setSpacing(12);
-    h->addWidget(baueEingaben(), 11);
-    h->addWidget(baueErgebnisse(), 9);
-    ansichten_->addWidget(normal);
-    ansichten_->addWidget(baueBericht());
+    QWidget* eingaben = baueEingaben();
+    QWidget* ergebnisse = baueErgebnisse();
+    ansichten_ = ansichten(this, eingaben, 11, ergebnisse, 9, baueBericht());
     verbinden();
 }
 

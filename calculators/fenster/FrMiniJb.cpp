@@ -44,15 +44,9 @@ QLabel* hinweis(const char* name, QWidget* parent) {
 
 TFrameMiniJobs::TFrameMiniJobs(QWidget* parent) : QFrame(parent), rechner_(Lohn_Var()) {
     setObjectName(QStringLiteral("FrameMiniJobs1"));
-    ansichten_ = new QStackedLayout(this);
-    auto* normal = new QWidget(this);
-    auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
-    h->setSpacing(12);
-    h->addWidget(baueEingaben(), 1);
-    h->addWidget(baueErgebnisse(), 1);
-    ansichten_->addWidget(normal);
-    ansichten_->addWidget(baueBericht());
+    QWidget* eingaben = baueEingaben();
+    QWidget* ergebnisse = baueErgebnisse();
+    ansichten_ = ansichten(this, eingaben, 1, ergebnisse, 1, baueBericht());
     verbinden();
     felderUebernehmen();
 }

@@ -94,15 +94,9 @@ TFrameSteuerklassenWahl::TFrameSteuerklassenWahl(QWidget* parent, LohnVar& lv)
     : QFrame(parent), logik_(std::make_unique<Steuerklassenwahl>(lv)) {
     setObjectName(QStringLiteral("FrameSteuerklassenWahl1"));
     baueFelder();
-    ansichten_ = new QStackedLayout(this);
-    auto* normal = new QWidget(this);
-    auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
-    h->setSpacing(12);
-    h->addWidget(baueEingaben(), 0);
-    h->addWidget(baueErgebnisse(), 1);
-    ansichten_->addWidget(normal);
-    ansichten_->addWidget(baueBericht());
+    QWidget* eingaben = baueEingaben();
+    QWidget* ergebnisse = baueErgebnisse();
+    ansichten_ = ansichten(this, eingaben, 0, ergebnisse, 1, baueBericht());
     anzeigen();
 }
 
