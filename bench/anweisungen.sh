@@ -13,20 +13,10 @@ command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgri
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Calls and inclusive instructions of the functions whose names match,
-# summed from the call records of the profile (names are numbered once).
+# Calls and inclusive instructions per call of the functions whose names match.
 je_aufruf() {
-    awk -v muster="$1" '
-        match($0, /^c?fn=\([0-9]+\)/) {
-            id = substr($0, index($0, "(") + 1, index($0, ")") - index($0, "(") - 1)
-            rest = substr($0, index($0, ")") + 2)
-            if (rest != "") name[id] = rest
-            if ($0 ~ /^cfn=/) ziel = name[id]
-            next
-        }
-        /^calls=/ { aufruf = 1; split($0, c, /[= ]/); anzahl = c[2]; next }
-        aufruf { aufruf = 0; if (ziel ~ muster) { s += $2; n += anzahl } }
-        END { if (n > 0) printf "%.0f %d\n", s / n, n; else print "0 0" }' "$2"
+    awk -v muster="$1" -f "$(dirname "$0")/callgrind-aufrufe.awk" "$2" |
+        awk '{ if ($2 > 0) printf "%.0f %d\n", $1 / $2, $2; else print "0 0" }'
 }
 
 messen() { # binary benchmark function-pattern min-time

@@ -16,20 +16,9 @@ trap 'rm -rf "$tmp"' EXIT
 awk -v n="$n" -f "$(dirname "$0")/lst-faelle-2024.awk" > "$tmp/cases.jsonl"
 valgrind --tool=callgrind --callgrind-out-file="$tmp/cg" "$cli" lst --batch \
     < "$tmp/cases.jsonl" > /dev/null 2> "$tmp/log"
-# Inclusive instructions of all calls to the functions whose names match,
-# summed from the call records of the profile (names are numbered once).
+# Inclusive instructions of all calls to the functions whose names match.
 inklusiv() {
-    awk -v muster="$1" '
-        match($0, /^c?fn=\([0-9]+\)/) {
-            id = substr($0, index($0, "(") + 1, index($0, ")") - index($0, "(") - 1)
-            rest = substr($0, index($0, ")") + 2)
-            if (rest != "") name[id] = rest
-            if ($0 ~ /^cfn=/) ziel = name[id]
-            next
-        }
-        /^calls=/ { aufruf = 1; next }
-        aufruf { aufruf = 0; if (ziel ~ muster) s += $2 }
-        END { printf "%.0f\n", s }' "$tmp/cg"
+    awk -v muster="$1" -f "$(dirname "$0")/callgrind-aufrufe.awk" "$tmp/cg" | cut -d' ' -f1
 }
 gesamt=$(awk '/^summary:/ { print $2 }' "$tmp/cg")
 leser=$(($(inklusiv 'JsonZeilenLeser::leseGepolstert') + $(inklusiv 'LstStapel::fallAusJson')))

@@ -3,10 +3,12 @@
 // member a line, two spaces deeper per level, small objects and lists on one
 // line.
 
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,5 +43,19 @@ private:
     std::ostream& out_;
     std::vector<bool> leer_; // per open object: no member yet
 };
+
+// The object `gruppe` with one member per value of E below `anzahl`, named
+// as the value: `wert(e)`, a truth or a text.
+template <class E, class Wert>
+void jsonJe(JsonObjekt& json, std::string_view gruppe, std::size_t anzahl, Wert wert) {
+    json.oeffne(gruppe);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Wert, E>, bool>)
+            json.wahr(name(E(i)), wert(E(i)));
+        else
+            json.text(name(E(i)), wert(E(i)));
+    }
+    json.schliesse();
+}
 
 } // namespace brenvik::cli

@@ -137,14 +137,8 @@ Befehlshilfe KUGBefehl::hilfetext() const {
 void KUGBefehl::alsJson(JsonObjekt& json) const {
     const KUGabrechnung& k = *k_;
     json.text("titel", KUGabrechnung::kTitel);
-    json.oeffne("captions");
-    for (std::size_t i = 0; i < kKUGErgebnisse; ++i)
-        json.text(name(KUGErg(i)), k.caption(KUGErg(i)));
-    json.schliesse();
-    json.oeffne("sichtbar");
-    for (std::size_t i = 0; i < kKUGPanels; ++i)
-        json.wahr(name(KUGPanel(i)), k.sichtbar(KUGPanel(i)));
-    json.schliesse();
+    jsonJe<KUGErg>(json, "captions", kKUGErgebnisse, [&](KUGErg e) { return k.caption(e); });
+    jsonJe<KUGPanel>(json, "sichtbar", kKUGPanels, [&](KUGPanel p) { return k.sichtbar(p); });
     json.oeffne("eingaben");
     for (std::size_t i = 0; i < kKUGEingaben; ++i) {
         const KUGEin e = KUGEin(i);

@@ -145,14 +145,8 @@ void LohnBefehl::alsJson(JsonObjekt& json) const {
     const Lohnabrechnung& l = *l_;
     json.glied("modus", std::to_string(l.modus()));
     json.text("titel", l.titel());
-    json.oeffne("captions");
-    for (std::size_t i = 0; i < kErgebnisse; ++i)
-        json.text(name(Erg(i)), l.caption(Erg(i)));
-    json.schliesse();
-    json.oeffne("sichtbar");
-    for (std::size_t i = 0; i < kZeilen; ++i)
-        json.wahr(name(Zeile(i)), l.sichtbar(Zeile(i)));
-    json.schliesse();
+    jsonJe<Erg>(json, "captions", kErgebnisse, [&](Erg e) { return l.caption(e); });
+    jsonJe<Zeile>(json, "sichtbar", kZeilen, [&](Zeile z) { return l.sichtbar(z); });
     json.oeffne("hinweise");
     for (Zeile z : kHinweise)
         json.glied(name(z), jsonEinzeilig({{"sichtbar", std::string(jsonWahr(l.sichtbar(z)))},

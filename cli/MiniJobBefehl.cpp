@@ -111,10 +111,7 @@ void MiniJobBefehl::alsJson(JsonObjekt& json) const {
     json.text("lbMiniJob", r.titel());
     json.text("lbAbgelehnt", r.ablehnung());
     json.schliesse();
-    json.oeffne("sichtbar");
-    for (std::size_t i = 0; i < kMiniZeilen; ++i)
-        json.wahr(name(MiniZeile(i)), r.sichtbar(MiniZeile(i)));
-    json.schliesse();
+    jsonJe<MiniZeile>(json, "sichtbar", kMiniZeilen, [&](MiniZeile z) { return r.sichtbar(z); });
     json.glied("meldungen", jsonListe(meldungen_));
 }
 

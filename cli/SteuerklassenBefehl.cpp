@@ -162,14 +162,8 @@ Befehlshilfe SteuerklassenBefehl::hilfetext() const {
 void SteuerklassenBefehl::alsJson(JsonObjekt& json) const {
     const Steuerklassenwahl& s = *s_;
     json.glied("jahr", std::to_string(s.jahr()));
-    json.oeffne("captions");
-    for (std::size_t i = 0; i < kStklErgebnisse; ++i)
-        json.text(name(StklErg(i)), s.caption(StklErg(i)));
-    json.schliesse();
-    json.oeffne("sichtbar");
-    for (std::size_t i = 0; i < kStklZeilen; ++i)
-        json.wahr(name(StklZeile(i)), s.sichtbar(StklZeile(i)));
-    json.schliesse();
+    jsonJe<StklErg>(json, "captions", kStklErgebnisse, [&](StklErg e) { return s.caption(e); });
+    jsonJe<StklZeile>(json, "sichtbar", kStklZeilen, [&](StklZeile z) { return s.sichtbar(z); });
     json.glied("faktor",
                jsonEinzeilig({{"edFaktor", jsonText(s.text(StklEin::edFaktor))},
                               {"edFaktorCalc", jsonText(s.faktorBerechnet())},

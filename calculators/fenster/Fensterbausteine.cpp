@@ -1,11 +1,14 @@
 #include "Fensterbausteine.h"
 
+#include "BerichtDokument.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -85,6 +88,37 @@ QWidget* berichtsansicht(QWidget* parent, QTextEdit*& richEdit, QPushButton*& sc
     v->addWidget(richEdit, 1);
     v->addWidget(schliessen, 0, Qt::AlignRight);
     return w;
+}
+
+QStackedLayout* ansichten(QWidget* rahmen, QWidget* eingaben, int eingabenAnteil,
+                          QWidget* ergebnisse, int ergebnisseAnteil, QWidget* bericht) {
+    auto* stapel = new QStackedLayout(rahmen);
+    auto* normal = new QWidget(rahmen);
+    auto* h = new QHBoxLayout(normal);
+    h->setContentsMargins(8, 8, 8, 8);
+    h->setSpacing(12);
+    h->addWidget(eingaben, eingabenAnteil);
+    h->addWidget(ergebnisse, ergebnisseAnteil);
+    stapel->addWidget(normal);
+    stapel->addWidget(bericht);
+    return stapel;
+}
+
+void berichtSchreiben(const Bericht& bericht, QTextEdit* richEdit) {
+    BerichtInDokument(bericht, *richEdit->document(), richEdit->logicalDpiX());
+    richEdit->moveCursor(QTextCursor::Start);
+}
+
+void berichtZeigen(QStackedLayout* ansichten, QPushButton* schliessen) {
+    ansichten->setCurrentIndex(1);
+    schliessen->setEnabled(true);
+    schliessen->setFocus(Qt::OtherFocusReason);
+}
+
+void eingabenZeigen(QStackedLayout* ansichten, QPushButton* schliessen, QWidget* feld) {
+    ansichten->setCurrentIndex(0);
+    schliessen->setEnabled(false);
+    feld->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace brenvik

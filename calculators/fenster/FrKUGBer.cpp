@@ -1,6 +1,5 @@
 #include "FrKUGBer.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
@@ -26,7 +25,6 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -801,8 +799,7 @@ void TFrameKUGabrechnung::plKUG_LeistungssatzClick() {
 }
 
 void TFrameKUGabrechnung::Berechnung_als_RTF() {
-    BerichtInDokument(logik_->bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(logik_->bericht(), RichEdit1);
 }
 
 bool TFrameKUGabrechnung::BerichtSichtbar() const {
@@ -811,15 +808,11 @@ bool TFrameKUGabrechnung::BerichtSichtbar() const {
 
 void TFrameKUGabrechnung::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameKUGabrechnung::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 QString TFrameKUGabrechnung::PDFName() const {

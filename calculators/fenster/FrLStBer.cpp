@@ -1,6 +1,5 @@
 #include "FrLStBer.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -39,15 +37,9 @@ std::string s(const QString& t) {
 
 TFrameLStBerechnung::TFrameLStBerechnung(QWidget* parent) : QFrame(parent), lv_(&Lohn_Var()) {
     setObjectName(QStringLiteral("FrameLStBerechnung1"));
-    ansichten_ = new QStackedLayout(this);
-    auto* normal = new QWidget(this);
-    auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
-    h->setSpacing(12);
-    h->addWidget(baueEingaben(), 11);
-    h->addWidget(baueErgebnisse(), 9);
-    ansichten_->addWidget(normal);
-    ansichten_->addWidget(baueBericht());
+    QWidget* eingaben = baueEingaben();
+    QWidget* ergebnisse = baueErgebnisse();
+    ansichten_ = ansichten(this, eingaben, 11, ergebnisse, 9, baueBericht());
     verbinden();
 }
 
@@ -314,8 +306,7 @@ void TFrameLStBerechnung::Berechnung_als_RTF() {
     d.kirchensteuer = s(showKiSt->text());
     d.summe = s(showSteuer->text());
 
-    BerichtInDokument(LohnsteuerBericht(d), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(LohnsteuerBericht(d), RichEdit1);
 }
 
 bool TFrameLStBerechnung::BerichtSichtbar() const {
@@ -324,15 +315,11 @@ bool TFrameLStBerechnung::BerichtSichtbar() const {
 
 void TFrameLStBerechnung::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameLStBerechnung::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 } // namespace brenvik

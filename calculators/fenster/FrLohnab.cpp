@@ -1,6 +1,5 @@
 #include "FrLohnab.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 #include "KBCurrencyEdit.h"
 #include "KPanel.h"
@@ -22,7 +21,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -219,6 +217,16 @@ QWidget* TFrameLohnabrechnung::baueMonatslohn() {
         binde(e, feld, l);
         return l;
     };
+    // A tick over the first three columns, a labelled field at the right.
+    auto hakenUndFeld = [&](int z, Ein haken, QCheckBox* cb, Ein e, const QString& beschriftung,
+                            QWidget* feld) {
+        QLabel* l = etikett(beschriftung, seite);
+        r->addWidget(cb, z, 0, 1, 3);
+        r->addWidget(l, z, 3, Qt::AlignRight);
+        r->addWidget(feld, z, 4, Qt::AlignRight);
+        binde(haken, cb);
+        binde(e, feld, l);
+    };
 
     gruppe(QStringLiteral("Allgemeine Angaben"));
     edName = benannt(new QLineEdit(seite), "edName");
@@ -405,20 +413,11 @@ QWidget* TFrameLohnabrechnung::baueMonatslohn() {
     edKiSt = spin("edKiSt", kKleinBreite, seite);
     edKiSt->setMinValue(8);
     edKiSt->setMaxValue(9);
-    QLabel* lKiSt = etikett(QStringLiteral("KiSt-Satz"), seite);
-    r->addWidget(cbKiSt, 1, 0, 1, 3);
-    r->addWidget(lKiSt, 1, 3, Qt::AlignRight);
-    r->addWidget(edKiSt, 1, 4, Qt::AlignRight);
-    binde(Ein::cbKiSt, cbKiSt);
-    binde(Ein::edKiSt, edKiSt, lKiSt);
+    hakenUndFeld(1, Ein::cbKiSt, cbKiSt, Ein::edKiSt, QStringLiteral("KiSt-Satz"), edKiSt);
     cbAEB = benannt(new QCheckBox(QStringLiteral("Altersentlastungsbetrag"), seite), "cbAEB");
     Geburtsjahr = ziffern("Geburtsjahr", 4, kKleinBreite, seite);
-    QLabel* lGeburt = etikett(QStringLiteral("Geburtsjahr"), seite);
-    r->addWidget(cbAEB, 2, 0, 1, 3);
-    r->addWidget(lGeburt, 2, 3, Qt::AlignRight);
-    r->addWidget(Geburtsjahr, 2, 4, Qt::AlignRight);
-    binde(Ein::cbAEB, cbAEB);
-    binde(Ein::Geburtsjahr, Geburtsjahr, lGeburt);
+    hakenUndFeld(2, Ein::cbAEB, cbAEB, Ein::Geburtsjahr, QStringLiteral("Geburtsjahr"),
+                 Geburtsjahr);
     edFaktor = geld("edFaktor", "0.000", seite, kKleinBreite + 10);
     zeile(3, Ein::edFaktor, QStringLiteral("Faktor (gem. § 39f EStG)"), edFaktor);
     edFrei = geld("edFrei", "#,##0", seite);
@@ -914,8 +913,7 @@ void TFrameLohnabrechnung::Label22DblClick() {
 }
 
 void TFrameLohnabrechnung::Berechnung_als_RTF() {
-    BerichtInDokument(logik_->bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(logik_->bericht(), RichEdit1);
 }
 
 bool TFrameLohnabrechnung::BerichtSichtbar() const {
@@ -924,15 +922,11 @@ bool TFrameLohnabrechnung::BerichtSichtbar() const {
 
 void TFrameLohnabrechnung::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameLohnabrechnung::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 } // namespace brenvik

@@ -1,6 +1,5 @@
 #include "FrMiniJb.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "KBCurrencyEdit.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedLayout>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -46,15 +44,9 @@ QLabel* hinweis(const char* name, QWidget* parent) {
 
 TFrameMiniJobs::TFrameMiniJobs(QWidget* parent) : QFrame(parent), rechner_(Lohn_Var()) {
     setObjectName(QStringLiteral("FrameMiniJobs1"));
-    ansichten_ = new QStackedLayout(this);
-    auto* normal = new QWidget(this);
-    auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
-    h->setSpacing(12);
-    h->addWidget(baueEingaben(), 1);
-    h->addWidget(baueErgebnisse(), 1);
-    ansichten_->addWidget(normal);
-    ansichten_->addWidget(baueBericht());
+    QWidget* eingaben = baueEingaben();
+    QWidget* ergebnisse = baueErgebnisse();
+    ansichten_ = ansichten(this, eingaben, 1, ergebnisse, 1, baueBericht());
     verbinden();
     felderUebernehmen();
 }
@@ -278,8 +270,7 @@ void TFrameMiniJobs::meldungenZeigen() {
 }
 
 void TFrameMiniJobs::Berechnung_als_RTF() {
-    BerichtInDokument(rechner_.bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(rechner_.bericht(), RichEdit1);
 }
 
 bool TFrameMiniJobs::BerichtSichtbar() const {
@@ -288,15 +279,11 @@ bool TFrameMiniJobs::BerichtSichtbar() const {
 
 void TFrameMiniJobs::EingabeDblClick() {
     Berechnung_als_RTF();
-    ansichten_->setCurrentIndex(1);
-    btnRTFzu->setEnabled(true);
-    btnRTFzu->setFocus(Qt::OtherFocusReason);
+    berichtZeigen(ansichten_, btnRTFzu);
 }
 
 void TFrameMiniJobs::btnRTFzuClick() {
-    ansichten_->setCurrentIndex(0);
-    btnRTFzu->setEnabled(false);
-    Eingabe->setFocus(Qt::OtherFocusReason);
+    eingabenZeigen(ansichten_, btnRTFzu, Eingabe);
 }
 
 } // namespace brenvik

@@ -1,6 +1,5 @@
 #include "FrStkl.h"
 
-#include "BerichtDokument.h"
 #include "Fensterbausteine.h"
 
 #include "Jahresauswahl.h"
@@ -17,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -96,15 +94,9 @@ TFrameSteuerklassenWahl::TFrameSteuerklassenWahl(QWidget* parent, LohnVar& lv)
     : QFrame(parent), logik_(std::make_unique<Steuerklassenwahl>(lv)) {
     setObjectName(QStringLiteral("FrameSteuerklassenWahl1"));
     baueFelder();
-    ansichten_ = new QStackedLayout(this);
-    auto* normal = new QWidget(this);
-    auto* h = new QHBoxLayout(normal);
-    h->setContentsMargins(8, 8, 8, 8);
-    h->setSpacing(12);
-    h->addWidget(baueEingaben(), 0);
-    h->addWidget(baueErgebnisse(), 1);
-    ansichten_->addWidget(normal);
-    ansichten_->addWidget(baueBericht());
+    QWidget* eingaben = baueEingaben();
+    QWidget* ergebnisse = baueErgebnisse();
+    ansichten_ = ansichten(this, eingaben, 0, ergebnisse, 1, baueBericht());
     anzeigen();
 }
 
@@ -408,8 +400,7 @@ void TFrameSteuerklassenWahl::FrameEnter() {
 }
 
 void TFrameSteuerklassenWahl::Berechnung_als_RTF() {
-    BerichtInDokument(logik_->bericht(), *RichEdit1->document(), RichEdit1->logicalDpiX());
-    RichEdit1->moveCursor(QTextCursor::Start);
+    berichtSchreiben(logik_->bericht(), RichEdit1);
 }
 
 bool TFrameSteuerklassenWahl::BerichtSichtbar() const {

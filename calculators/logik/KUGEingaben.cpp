@@ -1,6 +1,7 @@
 #include "KUGEingaben.h"
 
 #include "LohnEingaben.h"
+#include "Namenssuche.h"
 
 namespace brenvik {
 
@@ -43,9 +44,7 @@ const KUGEingabeInfo& info(KUGEin e) {
 }
 
 KUGEin findeKUGEingabe(std::string_view n) {
-    for (std::size_t i = 0; i < kKUGEingaben; ++i)
-        if (kInfos[i].name == n) return KUGEin(i);
-    return KUGEin::Anzahl;
+    return eingabeNamens<KUGEin>(kugEingabeInfos(), n);
 }
 
 std::string_view name(KUGEin e) {
@@ -106,15 +105,11 @@ std::string_view name(KUGPanel p) {
 }
 
 KUGErg findeKUGErgebnis(std::string_view n) {
-    for (std::size_t i = 0; i < kKUGErgebnisse; ++i)
-        if (kErgNamen[i] == n) return KUGErg(i);
-    return KUGErg::Anzahl;
+    return wertNamens<KUGErg>(kErgNamen, n);
 }
 
 KUGPanel findeKUGPanel(std::string_view n) {
-    for (std::size_t i = 0; i < kKUGPanels; ++i)
-        if (kPanelNamen[i] == n) return KUGPanel(i);
-    return KUGPanel::Anzahl;
+    return wertNamens<KUGPanel>(kPanelNamen, n);
 }
 
 } // namespace brenvik

@@ -4,6 +4,7 @@
 
 #include "KUGabrechnung.h"
 
+#include "Eingabepruefung.h"
 #include "KUGJahre.h"
 #include "LohnFormat.h"
 
@@ -14,14 +15,6 @@ namespace brenvik {
 
 namespace {
 const std::string kAus = "0";
-
-std::string getrimmt(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
 } // namespace
 
 KUGabrechnung::KUGabrechnung(LohnVar& lv, Datum start) : lv_(lv) {
@@ -68,24 +61,16 @@ void KUGabrechnung::setze(KUGEin e, std::string_view t) {
     switch (i.art) {
     case KUGArt::Anzeige:
         throw UngueltigeEingabe(std::string(i.name) + ": wird berechnet, nicht eingegeben");
-    case KUGArt::Auswahl: {
-        int idx = auswahlIndex(e, t);
-        if (idx < 0)
-            throw UngueltigeEingabe(std::string(i.name) + ": kein Eintrag \"" + std::string(t) +
-                                    "\"");
-        wert = std::string(auswahlEintraege(e)[std::size_t(idx)]);
+    case KUGArt::Auswahl:
+        wert = gewaehlterEintrag(i.name, e, t);
         break;
-    }
     case KUGArt::Haken:
     case KUGArt::Radio:
-        if (t != "0" && t != "1")
-            throw UngueltigeEingabe(std::string(i.name) + ": 1 oder 0 erwartet");
+        pruefeHaken(i.name, t);
         // a radio button is switched off only by choosing another
         if (i.art == KUGArt::Radio && t == "0") return;
         wert = std::string(t);
-        if (i.art == KUGArt::Radio)
-            for (std::size_t k = 0; k < kKUGEingaben; ++k)
-                if (k != std::size_t(e) && kugEingabeInfos()[k].gruppe == i.gruppe) ein_[k] = kAus;
+        if (i.art == KUGArt::Radio) gruppeAusschalten(ein_, kugEingabeInfos(), std::size_t(e));
         break;
     case KUGArt::Text:
     case KUGArt::Zahl:
@@ -146,7 +131,7 @@ void KUGabrechnung::eingeben(KUGEin e, std::string_view t) {
 
 Zahl KUGabrechnung::spinWert(KUGEin e) const {
     Zahl z;
-    std::string t = getrimmt(text(e));
+    const std::string t(ohneRandLeerzeichen(text(e)));
     if (!t.empty() && Zahl::ausText(t, z)) return z;
     return bereich(e).von;
 }
@@ -237,15 +222,8 @@ void KUGabrechnung::StundenChange(KUGEin sender) {
     NettoLohn();
 }
 
-// "7" is 2007, "45" is 1945, three characters are dropped.
 void KUGabrechnung::GeburtsjahrExit() {
-    std::string& g = ein_[std::size_t(KUGEin::Geburtsjahr)];
-    if (g.size() == 1)
-        g = "200" + g;
-    else if (g.size() == 2)
-        g = "19" + g;
-    else if (g.size() == 3)
-        g.clear();
+    geburtsjahrVervollstaendigen(ein_[std::size_t(KUGEin::Geburtsjahr)]);
     NettoLohn();
 }
 

@@ -1,5 +1,7 @@
 #include "LohnEingaben.h"
 
+#include "Namenssuche.h"
+
 #include <cctype>
 
 namespace brenvik {
@@ -43,9 +45,7 @@ const EingabeInfo& info(Ein e) {
 }
 
 Ein findeEingabe(std::string_view name) {
-    for (std::size_t i = 0; i < kEingaben; ++i)
-        if (kInfos[i].name == name) return Ein(i);
-    return Ein::Anzahl;
+    return eingabeNamens<Ein>(eingabeInfos(), name);
 }
 
 std::span<const std::string_view> auswahlEintraege(Ein e) {

@@ -1,5 +1,7 @@
 #include "LohnErgebnisse.h"
 
+#include "Namenssuche.h"
+
 namespace brenvik {
 
 namespace {
@@ -23,14 +25,10 @@ std::string_view name(Zeile z) {
 }
 
 Erg findeErgebnis(std::string_view n) {
-    for (std::size_t i = 0; i < kErgebnisse; ++i)
-        if (kErgNamen[i] == n) return Erg(i);
-    return Erg::Anzahl;
+    return wertNamens<Erg>(kErgNamen, n);
 }
 Zeile findeZeile(std::string_view n) {
-    for (std::size_t i = 0; i < kZeilen; ++i)
-        if (kZeilenNamen[i] == n) return Zeile(i);
-    return Zeile::Anzahl;
+    return wertNamens<Zeile>(kZeilenNamen, n);
 }
 
 } // namespace brenvik

@@ -5,23 +5,16 @@
 #include "Lohnabrechnung.h"
 
 #include "Ablehnung.h"
+#include "Eingabepruefung.h"
 #include "LohnFormat.h"
 
 namespace brenvik {
 
 namespace {
 
-std::string_view getrimmt(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 // Digits with an optional sign: a whole number, however long.
 bool ganzzahlText(std::string_view s) {
-    s = getrimmt(s);
+    s = ohneRandLeerzeichen(s);
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
     if (s.empty()) return false;
     for (char c : s)
@@ -105,18 +98,18 @@ std::optional<LohnAblehnung> Lohnabrechnung::pruefen() const {
     }
 
     long long stkl;
-    if (!ganzzahlAusText(getrimmt(roh(Ein::edStKl)), stkl) || stkl < 1 || stkl > 6)
+    if (!ganzzahlAusText(ohneRandLeerzeichen(roh(Ein::edStKl)), stkl) || stkl < 1 || stkl > 6)
         return nein("edStKl", "Steuerklasse von 1 bis 6 eingeben");
     if (haken(Ein::cbKiSt)) {
         const std::string& t = roh(Ein::edKiSt);
         Zahl satz = StrToBetrag(t);
-        if (getrimmt(t).empty() || betragZuGross(t) || satz < 8 || satz > 9)
+        if (ohneRandLeerzeichen(t).empty() || betragZuGross(t) || satz < 8 || satz > 9)
             return nein("edKiSt", "KiSt-Satz von 8 bis 9 eingeben");
     }
     for (Ein e : {Ein::edSVT1, Ein::edSVT2}) {
         if (ignoriert(e) || !ganzzahlText(roh(e))) continue; // no number: 0 days
         long long tage;
-        if (!ganzzahlAusText(getrimmt(roh(e)), tage) || tage < 0 || tage > 360)
+        if (!ganzzahlAusText(ohneRandLeerzeichen(roh(e)), tage) || tage < 0 || tage > 360)
             return nein(info(e).name, "SV-Tage von 0 bis 360 eingeben");
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "Lohnabrechnung.h"
 
+#include "Eingabepruefung.h"
 #include "Jahresauswahl.h"
 #include "LohnFormat.h"
 
@@ -14,14 +15,6 @@ namespace {
 // The reduced-contribution zone of the low-wage mode begins in April 2003.
 constexpr int kNiedriglohnAb = 2003;
 const std::string kAus = "0";
-
-std::string getrimmt(std::string_view s) {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return std::string(s);
-}
 } // namespace
 
 Lohnabrechnung::Lohnabrechnung(LohnVar& lv, int modus, Datum start)
@@ -101,22 +94,15 @@ void Lohnabrechnung::tippe(Ein e, std::string_view text) {
     meldung_.clear();
     std::string& wert = ein_[std::size_t(e)];
     switch (i.art) {
-    case EingabeArt::Auswahl: {
-        int idx = auswahlIndex(e, text);
-        if (idx < 0)
-            throw UngueltigeEingabe(std::string(i.name) + ": kein Eintrag \"" + std::string(text) +
-                                    "\"");
-        wert = std::string(auswahlEintraege(e)[std::size_t(idx)]);
+    case EingabeArt::Auswahl:
+        wert = gewaehlterEintrag(i.name, e, text);
         break;
-    }
     case EingabeArt::Haken:
     case EingabeArt::Radio:
-        if (text != "0" && text != "1")
-            throw UngueltigeEingabe(std::string(i.name) + ": 1 oder 0 erwartet");
+        pruefeHaken(i.name, text);
         wert = std::string(text);
         if (i.art == EingabeArt::Radio && text == "1")
-            for (std::size_t k = 0; k < kEingaben; ++k)
-                if (k != std::size_t(e) && eingabeInfos()[k].gruppe == i.gruppe) ein_[k] = kAus;
+            gruppeAusschalten(ein_, eingabeInfos(), std::size_t(e));
         break;
     case EingabeArt::Text:
         wert = std::string(text);
@@ -163,7 +149,8 @@ void Lohnabrechnung::tippe(Ein e, std::string_view text) {
 
 void Lohnabrechnung::verlasse(Ein e) {
     meldung_.clear();
-    if (e == Ein::Geburtsjahr) geburtsjahrVervollstaendigen();
+    if (e == Ein::Geburtsjahr) // GeburtsjahrExit
+        geburtsjahrVervollstaendigen(ein_[std::size_t(Ein::Geburtsjahr)]);
 }
 
 // PageControl1Change: the one-off tab only in the gross-to-net mode and from
@@ -217,17 +204,6 @@ void Lohnabrechnung::tageGeaendert(Ein monate, Ein tage, Ein summe) {
         tt = std::to_string(t);
     }
     ein_[std::size_t(summe)] = std::to_string(std::min<long long>(m * 30 + t, 360));
-}
-
-// GeburtsjahrExit: "7" is 2007, "58" is 1958, three digits are dropped.
-void Lohnabrechnung::geburtsjahrVervollstaendigen() {
-    std::string& g = ein_[std::size_t(Ein::Geburtsjahr)];
-    if (g.size() == 1)
-        g = "200" + g;
-    else if (g.size() == 2)
-        g = "19" + g;
-    else if (g.size() == 3)
-        g.clear();
 }
 
 std::string Lohnabrechnung::einmalzahlungBelegen(bool immer) {
@@ -382,7 +358,8 @@ Zahl Lohnabrechnung::betrag(Ein e) const {
 
 int Lohnabrechnung::jahrOderNull() const {
     long long j;
-    return ganzzahlAusText(getrimmt(roh(Ein::edJahr)), j) && j > 0 && j < 10000 ? int(j) : 0;
+    return ganzzahlAusText(ohneRandLeerzeichen(roh(Ein::edJahr)), j) && j > 0 && j < 10000 ? int(j)
+                                                                                           : 0;
 }
 
 int Lohnabrechnung::monat() const {
@@ -421,7 +398,7 @@ Zahl Lohnabrechnung::dvPauschalbetrag() const {
 }
 
 bool Lohnabrechnung::dvEingetragen() const {
-    return !ignoriert(Ein::DVers) && !getrimmt(roh(Ein::DVers)).empty();
+    return !ignoriert(Ein::DVers) && !ohneRandLeerzeichen(roh(Ein::DVers)).empty();
 }
 
 } // namespace brenvik

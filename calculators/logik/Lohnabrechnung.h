@@ -127,7 +127,6 @@ private:
     void jahrGeaendert(int altesJahr);
     void kinderGeaendert();
     void tageGeaendert(Ein monate, Ein tage, Ein summe);
-    void geburtsjahrVervollstaendigen();
     void reiterGewechselt();
 
     std::optional<LohnAblehnung> pruefen() const;

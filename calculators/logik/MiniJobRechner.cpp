@@ -2,6 +2,7 @@
 
 #include "MiniJobRechner.h"
 
+#include "Eingabepruefung.h"
 #include "Jahresauswahl.h"
 #include "LohnEingaben.h"
 #include "LohnFormat.h"
@@ -199,14 +200,12 @@ void MiniJobRechner::eingeben(std::string_view n, std::string_view text) {
 void MiniJobRechner::setzeText(MiniEin e, std::string_view text) {
     std::string& wert = ein_[std::size_t(e)];
     if (istHaken(e)) {
-        if (text != "0" && text != "1")
-            throw UngueltigeEingabe(std::string(name(e)) + ": 1 oder 0 erwartet");
+        pruefeHaken(name(e), text);
         if (!aktiv(e) && text != wert)
             throw UngueltigeEingabe(std::string(name(e)) + ": das Feld ist gesperrt");
     } else if (e == MiniEin::cbMonat) {
-        const int i = auswahlIndex(Ein::cbMonat, text);
-        if (i < 0) throw UngueltigeEingabe("cbMonat: kein Eintrag \"" + std::string(text) + "\"");
-        text = auswahlEintraege(Ein::cbMonat)[std::size_t(i)];
+        wert = gewaehlterEintrag("cbMonat", Ein::cbMonat, text);
+        return;
     }
     wert = std::string(text);
 }

@@ -2,6 +2,8 @@
 
 #include "Steuerklassenwahl.h"
 
+#include "Namenssuche.h"
+
 namespace brenvik {
 
 namespace {
@@ -33,9 +35,7 @@ const StklEingabeInfo& info(StklEin e) {
 }
 
 StklEin findeStklEingabe(std::string_view name) {
-    for (std::size_t i = 0; i < kStklEingaben; ++i)
-        if (kInfos[i].name == name) return StklEin(i);
-    return StklEin::Anzahl;
+    return eingabeNamens<StklEin>(stklEingabeInfos(), name);
 }
 
 std::string_view name(StklErg e) {

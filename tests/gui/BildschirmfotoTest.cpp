@@ -6,6 +6,7 @@
 #include "KSpinEdit.h"
 #include "LStCalc.h"
 #include "Start.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 using namespace brenvik;
+using brenvik::test::zeigeOhneStartwort;
 
 class BildschirmfotoTest : public QObject {
     Q_OBJECT
@@ -41,9 +43,7 @@ private slots:
         TStartFensteroeffner o;
         o.LohnsteuerBerechnung = ZeigeLohnsteuerBerechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString lst;
         QTimer::singleShot(100, this, [&] {
             TLohnsteuerBerechnung* w = LohnsteuerBerechnung;

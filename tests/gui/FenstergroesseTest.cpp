@@ -18,6 +18,7 @@
 #include "Meldung.h"
 #include "MiniJob.h"
 #include "StKlWahl.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,10 +38,7 @@ class FenstergroesseTest : public QObject {
     QSize groesse; // the window's size when first shown
 
     void zeigen(QWidget* w) {
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
         qInfo("%s %dx%d", qPrintable(w->objectName()), w->width(), w->height());
         groesse = w->size();
     }
@@ -76,6 +74,16 @@ class FenstergroesseTest : public QObject {
             }
         }
         QCOMPARE(edJahr->text().toInt(), edJahr->MaxValue());
+    }
+
+    // A window with one wage field: the wage typed, every year, the report.
+    template <class Rahmen> void lohnJedesJahrBericht(QWidget* w, Rahmen* f, const QString& lohn) {
+        f->Initialisieren();
+        zeigen(w);
+        tippe(f->Eingabe, lohn);
+        jedesJahr(w, f->edJahr);
+        f->EingabeDblClick();
+        passt(w);
     }
 
 private slots:
@@ -162,24 +170,12 @@ private slots:
 
     void lohnsteuer() {
         auto w = std::make_unique<TLohnsteuerBerechnung>();
-        TFrameLStBerechnung* f = w->FrameLStBerechnung1;
-        f->Initialisieren();
-        zeigen(w.get());
-        tippe(f->Eingabe, QStringLiteral("2500"));
-        jedesJahr(w.get(), f->edJahr);
-        f->EingabeDblClick();
-        passt(w.get());
+        lohnJedesJahrBericht(w.get(), w->FrameLStBerechnung1, QStringLiteral("2500"));
     }
 
     void minijob() {
         auto w = std::make_unique<TMiniJobBerechnung>();
-        TFrameMiniJobs* f = w->FrameMiniJobs1;
-        f->Initialisieren();
-        zeigen(w.get());
-        tippe(f->Eingabe, QStringLiteral("450"));
-        jedesJahr(w.get(), f->edJahr);
-        f->EingabeDblClick();
-        passt(w.get());
+        lohnJedesJahrBericht(w.get(), w->FrameMiniJobs1, QStringLiteral("450"));
     }
 
     void steuerklassen() {

@@ -19,6 +19,7 @@
 #include "MiniJob.h"
 #include "StKlWahl.h"
 #include "TastenZuordnung.h"
+#include "Zeigen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,13 +77,6 @@ public:
     int geklickt = 0;
 };
 
-bool zeigen(QWidget* w) {
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w)) return false;
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
 QColor grund(QWidget* w) {
     return w->palette().color(qobject_cast<QComboBox*>(w) ? QPalette::Button : QPalette::Base);
 }
@@ -138,7 +132,7 @@ private slots:
         QFETCH(int, umschalter);
         QFETCH(QString, ziel);
         Testform f;
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         auto* w = f.findChild<QWidget*>(start);
         w->setFocus(Qt::TabFocusReason);
         QVERIFY(w->hasFocus());
@@ -154,7 +148,7 @@ private slots:
     // options are switched off; Enter on the focused button presses it.
     void defaultKnopf() {
         Testform f;
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         QCOMPARE(f.DefaultBtn(), f.ok);
         QVERIFY(!f.ok->isDefault());
         f.text->setFocus(Qt::TabFocusReason);
@@ -183,7 +177,7 @@ private slots:
 
     void eigeneNavigationstasten() {
         Testform f(true, nkCtrlTab);
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         QCOMPARE(f.NavigationKeys(), TNavigationKeys(nkCtrlTab));
         QVERIFY(f.ok->isDefault()); // Enter is not navigation here
         f.text->setFocus(Qt::TabFocusReason);
@@ -202,7 +196,7 @@ private slots:
         QFETCH(QString, feld);
         Testform f;
         f.EingabefelderAnmelden(&f);
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         auto* w = f.findChild<QWidget*>(feld);
         const QColor fensterfarbe = QApplication::palette(w).color(
             qobject_cast<QComboBox*>(w) ? QPalette::Button : QPalette::Base);
@@ -222,7 +216,7 @@ private slots:
     void fokusFarbeHakenMitHintergrundfeld() {
         Testform f;
         f.EingabefelderAnmelden(&f);
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         f.haken->setFocus(Qt::TabFocusReason);
         QVERIFY(f._lBackGroundBox_->isVisible());
         QCOMPARE(f._lBackGroundBox_->geometry(), f.haken->geometry());
@@ -235,7 +229,7 @@ private slots:
     void ohneFaerben() {
         Testform f;
         f.EingabefelderAnmelden(&f, {}, 0);
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         const QColor vorher = grund(f.geld);
         f.geld->setFocus(Qt::TabFocusReason);
         QCOMPARE(grund(f.geld), vorher);
@@ -249,7 +243,7 @@ private slots:
         f.layout()->addWidget(anlage);
         anlage->setAnlage(true);
         f.EditFarbeAnmelden(anlage);
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         anlage->setFocus(Qt::TabFocusReason);
         QCOMPARE(grund(anlage), QColor(0xFF, 0xFF, 0x99));
         f.text->setFocus(Qt::TabFocusReason);
@@ -341,7 +335,7 @@ private slots:
         for (bool morvana : {false, true}) {
             Einrichtung e({}, morvana ? "[Version]\nMorvana=1\n" : "");
             TLohnsteuerBerechnung w;
-            QVERIFY(zeigen(&w));
+            QVERIFY(zeigeAktiv(&w));
             QCOMPARE(w.MorvanaOptik(), morvana);
             QCOMPARE(w.plBedienung->height(), morvana ? 51 : 26);
             QCOMPARE(w.plUeberschrift->y() < w.plBedienung->y(), morvana);
@@ -370,7 +364,7 @@ private slots:
     void fensterBleibtGleichGross() {
         TLohnsteuerBerechnung w;
         w.FrameLStBerechnung1->Initialisieren();
-        QVERIFY(zeigen(&w));
+        QVERIFY(zeigeAktiv(&w));
         const QSize groesse = w.size();
         const QPoint eingabe = w.FrameLStBerechnung1->Eingabe->mapTo(&w, QPoint());
         auto* jahr = w.FrameLStBerechnung1->edJahr;
@@ -397,7 +391,7 @@ private slots:
         Einrichtung::schreibe(hilfe + "Brenvik_6045.html", "<html></html>");
         TGlobalData::Instance().SetHelpFile(QStringLiteral("Brenvik.html"));
         TLohnsteuerBerechnung w;
-        QVERIFY(zeigen(&w));
+        QVERIFY(zeigeAktiv(&w));
         QTest::keyClick(w.FrameLStBerechnung1->Eingabe, Qt::Key_F1);
         QCOMPARE(e.sys->geoeffnet.size(), 1);
         QCOMPARE(e.sys->geoeffnet.last(), QUrl::fromLocalFile(hilfe + "Brenvik_6045.html"));
@@ -477,7 +471,7 @@ private slots:
         else
             w = std::make_unique<Testform>();
         w->resize(640, 480);
-        QVERIFY(zeigen(w.get()));
+        QVERIFY(zeigeAktiv(w.get()));
         w->move(-8, 0);
         QTRY_COMPARE(w->frameGeometry().left(), -8);
         QCOMPARE(HardcopyBild(w.get()).width(), w->frameGeometry().width() - 16);
@@ -501,7 +495,7 @@ private slots:
         const QString datei = tmp.filePath(QStringLiteral("hardcopy.pdf"));
         DruckausgabeInDatei(datei);
         Testform f;
-        QVERIFY(zeigen(&f));
+        QVERIFY(zeigeAktiv(&f));
         bool gesehen = false;
         beiDialog<QPrintDialog>([](QPrintDialog* d) { QTest::keyClick(d, Qt::Key_Escape); },
                                 &gesehen);

@@ -10,6 +10,7 @@
 #include "KUGAbrg.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 
@@ -35,9 +36,7 @@ private slots:
         TStartFensteroeffner o;
         o.KUGabrechnung = ZeigeKUGabrechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString kug;
         QTimer::singleShot(100, this, [&] {
             TKUGabrechnung* w = KUGabrechnungFenster;

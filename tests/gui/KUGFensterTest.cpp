@@ -8,6 +8,7 @@
 #include "KSpinEdit.h"
 #include "KUGAbrg.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeAktiv;
 
 namespace {
 using Eingaben = QList<QPair<QString, QString>>;
@@ -55,10 +57,7 @@ class KUGFensterTest : public QObject {
         f->setRecord(lv);
         f->setHeute(heute);
         f->Initialisieren();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
     // Ticks and radio buttons with the space bar.
     void setzeKnopf(QAbstractButton* b, bool an) {

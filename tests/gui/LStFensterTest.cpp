@@ -1,7 +1,6 @@
 // The wage-tax window driven as a user does: typing, leaving fields,
 // changing the drop-down lists and check boxes, reading the captions.
 
-#include "Eintippen.h"
 #include "FrLStBer.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -10,6 +9,8 @@
 #include "LStCalc.h"
 #include "Lohn_Var.h"
 #include "Lohnsteuerrechner.h"
+#include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeAktiv;
 
 class LStFensterTest : public QObject {
     Q_OBJECT
@@ -40,10 +42,7 @@ private slots:
         w = new TLohnsteuerBerechnung;
         f = w->FrameLStBerechnung1;
         f->Initialisieren();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
     void cleanup() {
         delete w;

@@ -11,6 +11,7 @@
 #include "LohnTastatur.h"
 #include "Meldung.h"
 #include "Start.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -42,9 +43,7 @@ class LohnBildschirmfotoTest : public QObject {
         TStartFensteroeffner o;
         o.Lohnabrechnung = ZeigeLohnabrechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         bool gelaufen = false;
         QTimer::singleShot(0, this, [&] {
             TLohnabrechnung* w = LohnabrechnungFenster;

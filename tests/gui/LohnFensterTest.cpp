@@ -11,6 +11,7 @@
 #include "LohnTastatur.h"
 #include "Meldung.h"
 #include "Start.h"
+#include "Zeigen.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,10 +88,7 @@ class LohnFensterTest : public QObject {
         f->setRecord(lv);
         f->setHeute(heute);
         f->Initialisieren(modus);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
     void jahr(const QString& j) { tippe(f->edJahr, j); }
     void monat(const QString& m) { waehle(f->cbMonat, m); }

@@ -9,6 +9,7 @@
 #include "LohnAbrg.h"
 #include "LohnTastatur.h"
 #include "Meldung.h"
+#include "Zeigen.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -187,10 +188,7 @@ private slots:
         TLohnabrechnung w;
         TFrameLohnabrechnung* f = w.FrameLohnabrechnung1;
         f->Initialisieren(modus);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(zeigeAktiv(&w));
         for (const auto& [name, text] : eingaben) {
             eingeben(f, name, text);
             if (QTest::currentTestFailed()) return;
@@ -209,9 +207,8 @@ private slots:
         if (f->lbAbgelehnt->isVisible()) {
             QCOMPARE(cli.exitCode(), 1);
             QCOMPARE(aus, QByteArray());
-            QVERIFY2(
-                fehler.trimmed().endsWith(QStringLiteral(": ") + f->lbAbgelehnt->text()),
-                qPrintable(fehler + QStringLiteral(" / ") + f->lbAbgelehnt->text()));
+            QVERIFY2(fehler.trimmed().endsWith(QStringLiteral(": ") + f->lbAbgelehnt->text()),
+                     qPrintable(fehler + QStringLiteral(" / ") + f->lbAbgelehnt->text()));
             for (std::size_t i = 0; i < kErgebnisse; ++i)
                 QCOMPARE(f->Ergebnis(Erg(i))->text(), QString());
             return;

@@ -10,6 +10,7 @@
 #include "MiniJob.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,9 +33,7 @@ private slots:
         TStartFensteroeffner o;
         o.MiniJobBerechnung = ZeigeMiniJobBerechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString netto;
         QTimer::singleShot(100, this, [&] {
             TMiniJobBerechnung* w = MiniJobBerechnung;

@@ -10,6 +10,7 @@
 #include "MiniJob.h"
 #include "Start.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeAktiv;
+using brenvik::test::zeigeOhneStartwort;
 
 class MiniJobFensterTest : public QObject {
     Q_OBJECT
@@ -74,10 +77,7 @@ private slots:
         f = w->FrameMiniJobs1;
         f->Initialisieren();
         meldungen.clear();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
     void cleanup() {
         delete w;
@@ -283,9 +283,7 @@ private slots:
         TStartFensteroeffner o;
         o.MiniJobBerechnung = ZeigeMiniJobBerechnung;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QStringList titel, lohn;
         for (int mal = 0; mal < 2; ++mal) {
             QTimer::singleShot(50, this, [&] {

@@ -21,6 +21,7 @@
 #include "MiniJob.h"
 #include "StKlWahl.h"
 #include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -77,22 +78,7 @@ struct Fenster {
 
     bool oeffnen() {
         f->Initialisieren();
-        w.show();
-        if (!QTest::qWaitForWindowExposed(&w)) return false;
-        w.activateWindow();
-        return QTest::qWaitForWindowActive(&w);
-    }
-    void tippe(QLineEdit* feld, const QString& text) {
-        feld->setFocus(Qt::TabFocusReason);
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Tab);
-    }
-    void waehle(QComboBox* cb, const QString& eintrag) {
-        cb->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(cb, Qt::Key_Home);
-        for (int i = 0; i < cb->count() && cb->currentText() != eintrag; ++i)
-            QTest::keyClick(cb, Qt::Key_Down);
+        return zeigeAktiv(&w);
     }
     void monatMeier() {
         tippe(f->edName, QStringLiteral("Meier"));
@@ -117,21 +103,22 @@ Rechnerfenster oeffne(const QString& art) {
     Rechnerfenster r;
     auto zeigen = [&](QDialog* w) {
         r.fenster.reset(w);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     };
     const QString meier = QStringLiteral("Meier"), maerz = QStringLiteral("März");
+    // Meier, March, the year and the wage, in a frame that has those fields.
+    auto meierImMaerz = [&](auto* f, const QString& jahr, const QString& lohn) {
+        tippe(f->edName, meier);
+        waehle(f->cbMonat, maerz);
+        tippe(f->edJahr, jahr);
+        tippe(f->Eingabe, lohn);
+    };
     if (art == QLatin1String("Lohnabrechnung")) {
         auto* w = new TLohnabrechnung;
         TFrameLohnabrechnung* f = w->FrameLohnabrechnung1;
         f->Initialisieren(1);
         zeigen(w);
-        tippe(f->edName, meier);
-        waehle(f->cbMonat, maerz);
-        tippe(f->edJahr, QStringLiteral("2024"));
-        tippe(f->Eingabe, QStringLiteral("3000"));
+        meierImMaerz(f, QStringLiteral("2024"), QStringLiteral("3000"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("Lohnabrechnung Meier - März 2024"), QStringLiteral("Lohnabrechnung")};
     } else if (art == QLatin1String("Mini-Jobs")) {
@@ -139,10 +126,7 @@ Rechnerfenster oeffne(const QString& art) {
         TFrameMiniJobs* f = w->FrameMiniJobs1;
         f->Initialisieren();
         zeigen(w);
-        tippe(f->edName, meier);
-        waehle(f->cbMonat, maerz);
-        tippe(f->edJahr, QStringLiteral("2024"));
-        tippe(f->Eingabe, QStringLiteral("450"));
+        meierImMaerz(f, QStringLiteral("2024"), QStringLiteral("450"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("Minijob-Abrechnung Meier - März 2024"), QStringLiteral("Mini-Jobs")};
     } else if (art == QLatin1String("Steuerklassen-Wahl")) {
@@ -160,10 +144,7 @@ Rechnerfenster oeffne(const QString& art) {
         TFrameKUGabrechnung* f = w->FrameKUGabrechnung1;
         f->Initialisieren();
         zeigen(w);
-        tippe(f->edName, meier);
-        waehle(f->cbMonat, maerz);
-        tippe(f->edJahr, QStringLiteral("2010"));
-        tippe(f->Eingabe, QStringLiteral("3000"));
+        meierImMaerz(f, QStringLiteral("2010"), QStringLiteral("3000"));
         r = {std::move(r.fenster), f->Eingabe, f->RichEdit1,
              QStringLiteral("KUG-Abrechnung Meier - März 2010"), QStringLiteral("KUG-Abrechnung")};
     } else {
@@ -381,8 +362,8 @@ private slots:
         Fenster fenster;
         QVERIFY(fenster.oeffnen());
         fenster.f->edName->setText(name); // typed keys are Latin-1 letters only
-        fenster.waehle(fenster.f->cbZtr, zeitraum);
-        fenster.tippe(fenster.f->edJahr, jahr);
+        waehle(fenster.f->cbZtr, zeitraum);
+        tippe(fenster.f->edJahr, jahr);
         QCOMPARE(fenster.w.PDFDateiname(), vorschlag);
     }
 

@@ -4,6 +4,7 @@
 #include "KPanel.h"
 #include "LStCalc.h"
 #include "Start.h"
+#include "Zeigen.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 using namespace brenvik;
+using brenvik::test::zeigeAktiv;
 
 class StartFormTest : public QObject {
     Q_OBJECT
@@ -100,10 +102,7 @@ private slots:
         QFETCH(int, taste);
         TStartForm s(protokollierend());
         s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(zeigeAktiv(&s));
         QTest::keyClick(&s, Qt::Key(taste));
         QVERIFY(!s.isVisible());
     }

@@ -3,13 +3,14 @@
 // platform's screen), with the main window behind it, as a user sees them.
 
 #include "Bildschirmfoto.h"
-#include "Eintippen.h"
 #include "FrStkl.h"
 #include "KBCurrencyEdit.h"
 #include "KSpinEdit.h"
 #include "Lohn_Var.h"
 #include "StKlWahl.h"
 #include "Start.h"
+#include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -31,9 +32,7 @@ private slots:
         TStartFensteroeffner o;
         o.SteuerklassenWahl = ZeigeSteuerklassenWahl;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         bool gezeigt = false;
         QTimer::singleShot(100, this, [&] {
             TSteuerklassenWahl* w = SteuerklassenWahl;

@@ -3,7 +3,6 @@
 // same inputs given to brenvik-cli steuerklassen give the same captions.
 
 #include "Befehle.h"
-#include "Eintippen.h"
 #include "FrStkl.h"
 #include "Jahresauswahl.h"
 #include "KBCurrencyEdit.h"
@@ -12,6 +11,8 @@
 #include "Lohn_Var.h"
 #include "StKlWahl.h"
 #include "Start.h"
+#include "Tastatur.h"
+#include "Zeigen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 using namespace brenvik;
 using brenvik::test::tippe;
 using brenvik::test::waehle;
+using brenvik::test::zeigeAktiv;
+using brenvik::test::zeigeOhneStartwort;
 
 using Eingaben = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Eingaben)
@@ -74,10 +77,7 @@ class StklFensterTest : public QObject {
         Lohn_Var() = LohnVar{}; // as at the start of the program
         w = new TSteuerklassenWahl;
         f = w->FrameSteuerklassenWahl1;
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(zeigeAktiv(w));
     }
 
 private slots:
@@ -337,9 +337,7 @@ private slots:
         TStartFensteroeffner o;
         o.SteuerklassenWahl = ZeigeSteuerklassenWahl;
         TStartForm s(o);
-        s.setStartParameter({});
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(zeigeOhneStartwort(s));
         QString titel, kopf;
         bool offen = false;
         QTimer::singleShot(100, this, [&] {

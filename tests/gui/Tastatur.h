@@ -8,15 +8,22 @@
 
 namespace brenvik::test {
 
-// Selects the field's text, types over it (umlauts too) and leaves with Tab.
+// Selects the field's text, types over it and leaves with Tab; an empty text
+// deletes the content. Umlauts have no key of their own in Qt Test: they come
+// as an unknown key with their text.
 inline void tippe(QLineEdit* feld, const QString& text) {
     feld->setFocus(Qt::TabFocusReason);
     QVERIFY(feld->hasFocus());
     feld->selectAll();
     if (text.isEmpty()) QTest::keyClick(feld, Qt::Key_Backspace);
-    for (QChar c : text) // umlauts have no key of their own in Qt Test
-        QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, c, Qt::NoModifier);
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(feld, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, c, Qt::NoModifier);
+    }
     QTest::keyClick(feld, Qt::Key_Tab);
+    QVERIFY(!feld->hasFocus());
 }
 
 // Home, then Down until the entry shows.

@@ -147,11 +147,7 @@ TEST_F(DateiSchreibenTest, PermissionsOfAReplacedFileStay) {
 class LogSchreibenTest : public DateiSchreibenTest {
 protected:
     void SetUp() override {
-        auto s = std::make_unique<test::TestSystem>();
-        s->programm = tmp.path() + "/prog/x";
-        SystemSetzen(std::move(s));
-        logger = &TLogger::Instance();
-        logger->SetAddOnFormat("");
+        logger = test::loggerImOrdner(tmp.path());
         logger->SetLogWriteLevel(tLogWriteAlways);
         logger->SetOnSchreibfehler([this](const std::string& datei, const std::string& grund) {
             meldungen.push_back(datei + ": " + grund);
@@ -159,8 +155,7 @@ protected:
     }
     void TearDown() override {
         SchreibHakenSetzen({});
-        TLogger::ReleaseInstance();
-        SystemSetzen(nullptr);
+        test::loggerFreigeben();
     }
     std::string log() const { return pfad("Protokoll.Log").toStdString(); }
 

@@ -16,17 +16,8 @@ namespace {
 // A logger whose program folder is a scratch folder without installation.
 class LoggerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto s = std::make_unique<test::TestSystem>();
-        s->programm = tmp.path() + "/prog/x";
-        SystemSetzen(std::move(s));
-        logger = &TLogger::Instance();
-        logger->SetAddOnFormat("");
-    }
-    void TearDown() override {
-        TLogger::ReleaseInstance();
-        SystemSetzen(nullptr);
-    }
+    void SetUp() override { logger = test::loggerImOrdner(tmp.path()); }
+    void TearDown() override { test::loggerFreigeben(); }
     QString datei() const { return tmp.path() + "/log/test.Log"; }
     QStringList dateiZeilen() const {
         QStringList l = QString::fromUtf8(leseDatei(datei())).split('\n');

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
@@ -31,6 +32,22 @@ inline QByteArray leseDatei(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+// The logger, its program at <ordner>/prog/x without an installation, writing
+// without an add-on format; loggerFreigeben undoes it.
+inline TLogger* loggerImOrdner(const QString& ordner) {
+    auto s = std::make_unique<TestSystem>();
+    s->programm = ordner + "/prog/x";
+    SystemSetzen(std::move(s));
+    TLogger* logger = &TLogger::Instance();
+    logger->SetAddOnFormat("");
+    return logger;
+}
+
+inline void loggerFreigeben() {
+    TLogger::ReleaseInstance();
+    SystemSetzen(nullptr);
 }
 
 // <tmp>/A/B/Prog/x is the program; <tmp>/A holds the main settings file,
