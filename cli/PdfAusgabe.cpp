@@ -37,8 +37,9 @@ PdfFunktion pdfFunktion(std::string& fehler) {
              " was not found next to the program (built without Qt?)";
     return nullptr;
 }
-} // namespace
 
+// Takes "--pdf FILE" out of `args`. False (with `fehler`) when the file name
+// is missing or the option is given twice.
 bool pdfOptionAbtrennen(std::vector<std::string>& args, std::optional<std::string>& datei,
                         std::string& fehler) {
     for (std::size_t i = 0; i < args.size();) {
@@ -54,6 +55,7 @@ bool pdfOptionAbtrennen(std::vector<std::string>& args, std::optional<std::strin
     }
     return true;
 }
+} // namespace
 
 bool berichtAlsPdf(const Bericht& bericht, const std::string& datei, const std::string& titel,
                    std::string& fehler) {
@@ -80,19 +82,6 @@ bool pdfSchreiben(const Bericht& bericht, const std::optional<std::string>& date
     if (berichtAlsPdf(bericht, *datei, titel, fehler)) return true;
     err << kopf << fehler << "\n";
     return false;
-}
-
-Bericht berichtAusTextzeilen(const std::vector<std::string>& zeilen) {
-    Bericht b;
-    b.reserve(zeilen.size());
-    for (const std::string& z : zeilen) {
-        Berichtszeile zeile;
-        zeile.text = z;
-        zeile.schrift = "Courier New";
-        zeile.tabs = {30, 100, 350, 400, 550};
-        b.push_back(std::move(zeile));
-    }
-    return b;
 }
 
 } // namespace brenvik::cli

@@ -12,11 +12,6 @@
 
 namespace brenvik::cli {
 
-// Takes "--pdf FILE" out of `args`. False (with `fehler`) when the file name
-// is missing or the option is given twice.
-bool pdfOptionAbtrennen(std::vector<std::string>& args, std::optional<std::string>& datei,
-                        std::string& fehler);
-
 // Writes the report; the file appears only complete. False with the reason.
 bool berichtAlsPdf(const Bericht& bericht, const std::string& datei, const std::string& titel,
                    std::string& fehler);
@@ -29,9 +24,5 @@ bool pdfOption(std::vector<std::string>& args, std::optional<std::string>& datei
                const std::string& kopf, std::ostream& err);
 bool pdfSchreiben(const Bericht& bericht, const std::optional<std::string>& datei,
                   const std::string& titel, const std::string& kopf, std::ostream& err);
-
-// Report lines that come as plain text with tabs, set in a fixed-width
-// font on the report's tab stops.
-Bericht berichtAusTextzeilen(const std::vector<std::string>& zeilen);
 
 } // namespace brenvik::cli
