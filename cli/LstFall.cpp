@@ -159,14 +159,6 @@ long long feldWert(const LohnVar& lv, const FeldInfo& f) {
         f.feld);
 }
 
-int jahrAusModulname(std::string_view name) {
-    // "LStPap15_Dez" -> 2015, "LStPap09_vorKon2" -> 2009
-    if (name.size() < 8 || name.substr(0, 6) != "LStPap") return 0;
-    char a = name[6], b = name[7];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
-    return 2000 + (a - '0') * 10 + (b - '0');
-}
-
 std::size_t feldIndex(const FeldInfo* f) {
     static const FeldInfo* const erstes = lohnVarFelder().data();
     return std::size_t(f - erstes);
@@ -370,6 +362,13 @@ void LstRechner::schreibeErgebnis(const Modulplan& plan, std::string& json) cons
             p = std::to_chars(p, p + 20, wert).ptr;
     }
     json.resize(std::size_t(p - json.data()));
+}
+
+int jahrAusModulname(std::string_view name) {
+    if (name.size() < 8 || name.substr(0, 6) != "LStPap") return 0;
+    char a = name[6], b = name[7];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+    return 2000 + (a - '0') * 10 + (b - '0');
 }
 
 bool leseGanzzahl(std::string_view text, long long& wert) {

@@ -71,6 +71,9 @@ private:
     LohnVar lv_;
 };
 
+// The year a module's name gives ("LStPap15_Dez": 2015), 0 for another name.
+int jahrAusModulname(std::string_view name);
+
 // Reads an integer option value such as the year; false if it is not one.
 bool leseGanzzahl(std::string_view text, long long& wert);
 

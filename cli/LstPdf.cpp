@@ -30,9 +30,8 @@ bool lstBerichtAlsPdf(const LstFall& fall, const std::string& json, const LstPdf
         if (f.name == "LZZ") lzz = ganzzahl(f.text);
         if (f.name == "RE4") re4 = ganzzahl(f.text);
     }
-    long long jahr = fall.jahr.value_or(0);
-    // Without --jahr the module names the year ("LStPap15_Dez": 2015).
-    if (!fall.jahr && modul.size() >= 8) jahr = 2000 + std::stoi(modul.substr(6, 2));
+    // Without --jahr the module names the year.
+    const long long jahr = fall.jahr ? *fall.jahr : jahrAusModulname(modul);
 
     const Zahl lst = Zahl::bruch(lstCent, 100), solz = Zahl::bruch(solzCent, 100);
     // The window's rule: the rate applied to the base, cut to whole cents.
