@@ -50,32 +50,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     LohnVar lv;
     const int welcher = int(d.zwischen(0, 5));
     const Stichtag tag{int(d.zwischen(erstesJahr(), letztesJahr())), int(d.zwischen(1, 12))};
-    switch (welcher) {
-    case 0:
-    case 1:
-    case 2:
-        try {
+    const char* rechner = ""; // named in the report of an unexpected error
+    try {
+        switch (welcher) {
+        case 0:
+        case 1:
+        case 2: {
+            rechner = "Lohnabrechnung";
             Lohnabrechnung l(lv, welcher + 1, {tag.jahr, tag.monat});
             eingeben(d, kEingaben, [&](std::size_t e) {
                 l.setze(Ein(e), text(d, [e] { return auswahlEintraege(Ein(e)); }));
             });
             l.rechnen();
             l.bericht();
-        } catch (const std::exception& f) {
-            unerwartet("Lohnabrechnung", f);
+            break;
         }
-        break;
-    case 3:
-        try {
+        case 3: {
+            rechner = "MiniJobRechner";
             MiniJobRechner m(lv, tag);
             eingeben(d, kMiniEingaben, [&](std::size_t e) { m.setze(MiniEin(e), d.text()); });
             m.bericht();
-        } catch (const std::exception& f) {
-            unerwartet("MiniJobRechner", f);
+            break;
         }
-        break;
-    case 4:
-        try {
+        case 4: {
+            rechner = "Steuerklassenwahl";
             Steuerklassenwahl s(lv, tag.jahr);
             eingeben(d, kStklEingaben, [&](std::size_t e) {
                 s.setze(StklEin(e), d.text());
@@ -83,22 +81,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             });
             s.rechnen();
             s.bericht();
-        } catch (const std::exception& f) {
-            unerwartet("Steuerklassenwahl", f);
+            break;
         }
-        break;
-    default:
-        try {
+        default: {
+            rechner = "KUGabrechnung";
             KUGabrechnung k(lv, {tag.jahr, tag.monat});
             eingeben(d, kKUGEingaben, [&](std::size_t e) {
                 k.eingeben(KUGEin(e), text(d, [e] { return auswahlEintraege(KUGEin(e)); }));
             });
             k.plKUG_LeistungssatzClick();
             k.bericht();
-        } catch (const std::exception& f) {
-            unerwartet("KUGabrechnung", f);
+            break;
         }
-        break;
+        }
+    } catch (const std::exception& f) {
+        unerwartet(rechner, f);
     }
     return 0;
 }
