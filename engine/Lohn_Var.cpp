@@ -119,8 +119,8 @@ std::int64_t Abschneiden(const Zahl& x) {
 Zahl GrenzeMinijob(int monat, int jahr) {
     if (jahr <= 2012) return 400;
     if (jahr <= 2021 || (jahr == 2022 && monat <= 9)) return 450;
-    if (jahr <= 2023) return 12 * 130 / Zahl(3);
-    // the minimum wage of the year; a year beyond the table keeps the last
+    // from October 2022 the minimum wage of the year; a year beyond the
+    // table keeps the last
     if (jahr <= 2099)
         return AufEuroAufrunden(sv::svJahr(std::min(jahr, sv::kSVJahrBis)).mindestlohn * 130 / 3);
     return 0;

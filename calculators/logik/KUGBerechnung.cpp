@@ -4,6 +4,7 @@
 
 #include "KUGabrechnung.h"
 
+#include "Ablehnung.h"
 #include "Jahresauswahl.h"
 #include "KUGJahre.h"
 #include "KUGModule.h"
@@ -26,7 +27,7 @@ std::string euro(const Zahl& x) {
 std::string prozent(const Zahl& x) {
     return formatZahl(x, 2, false) + " %";
 }
-const std::string kZuGross = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
+const std::string kZuGross = kBetragZuGross;
 } // namespace
 
 Zahl KUGabrechnung::Leistungssatz(int jahr, byte stkl, bool kind, int region,

@@ -4,6 +4,7 @@
 
 #include "KUGabrechnung.h"
 
+#include "Ablehnung.h"
 #include "Eingabepruefung.h"
 #include "KUGJahre.h"
 #include "LohnFormat.h"
@@ -240,7 +241,7 @@ void KUGabrechnung::plKUG_LeistungssatzClick() {
     std::string& e = anzeige_.caption[std::size_t(KUGErg::ergebnis)];
     const Zahl bal = betrag(KUGEin::yBAL);
     if (betragZuGross(text(KUGEin::yBAL))) {
-        e = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
+        e = kBetragZuGross;
         return;
     }
     if (bal < 0) {
@@ -257,7 +258,7 @@ void KUGabrechnung::plKUG_LeistungssatzClick() {
         byte stkl = k < 1 ? 1 : k > 6 ? 6 : byte(k.trunc());
         e = formatBetrag(Leistungssatz(jahr(), stkl, betrag(KUGEin::yKinder) > 0, 0, 0, 0, bal));
     } catch (const std::overflow_error&) {
-        e = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
+        e = kBetragZuGross;
     }
 }
 

@@ -5,6 +5,7 @@
 // A window binds its controls to the names here; the command-line tool sets
 // the same names.
 
+#include "Ablehnung.h"
 #include "Berichtszeile.h"
 #include "Lohn_Var.h"
 #include "Stichtag.h"
@@ -102,7 +103,7 @@ public:
         "Nur f\u00FCr den Ausdruck der Lohnabrechnung erforderlich";
     static constexpr std::string_view kMeldungApril2003 =
         "Diese Berechnung gilt erst ab April 2003.";
-    static constexpr std::string_view kZuGross = "Betrag zu gro\u00DF f\u00FCr die Berechnung";
+    static constexpr std::string_view kZuGross = kBetragZuGross;
 
     // The years of the year field.
     static int jahrVon();
