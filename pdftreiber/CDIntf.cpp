@@ -13,7 +13,7 @@
 
 #define CDINTF_EXPORT extern "C" __attribute__((visibility("default")))
 
-using brenvik::treiber::druckerSchluessel;
+using brenvik::drucker::druckerSchluessel;
 using brenvik::treiber::lesen;
 using brenvik::treiber::loeschen;
 using brenvik::treiber::schreiben;

@@ -30,21 +30,17 @@ bool loeschen(const QString& schluessel, const char* name) {
     return store.DeleteKey(schluessel, QLatin1String(name));
 }
 
-QString druckerSchluessel(const QString& drucker) {
-    return QLatin1String(drucker::kDruckerSchluessel) + drucker;
-}
-
 QString TreiberName() {
     return QLatin1String(drucker::kTreiberName) + QString::number(BRENVIK_PDF_VERSION);
 }
 
 bool istUnserDrucker(const QString& drucker) {
-    const auto treiber = lesen(druckerSchluessel(drucker), drucker::kTreiberWert);
+    const auto treiber = lesen(drucker::druckerSchluessel(drucker), drucker::kTreiberWert);
     return treiber && treiber->startsWith(QLatin1String(drucker::kTreiberName));
 }
 
 bool druckerEintragen(const QString& drucker, const QString& anschluss) {
-    const QString schluessel = druckerSchluessel(drucker);
+    const QString schluessel = drucker::druckerSchluessel(drucker);
     return schreiben(schluessel, drucker::kTreiberWert, TreiberName()) &&
            schreiben(schluessel, drucker::kAnschlussWert, anschluss);
 }

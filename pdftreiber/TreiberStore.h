@@ -17,7 +17,6 @@ std::optional<QString> lesen(const QString& schluessel, const char* name);
 bool schreiben(const QString& schluessel, const char* name, const QString& wert);
 bool loeschen(const QString& schluessel, const char* name);
 
-QString druckerSchluessel(const QString& drucker);
 // "Brenvik PDF-Treiber 65": our driver's name with its version.
 QString TreiberName();
 // Whether the printer exists and our driver serves it.

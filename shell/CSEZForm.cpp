@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextEdit>
-#include <QWindow>
 
 #include <memory>
 

@@ -21,10 +21,6 @@ using namespace drucker;
 namespace {
 QString gAusgabeDatei;
 
-QString druckerSchluessel(const QString& name) {
-    return QLatin1String(kDruckerSchluessel) + name;
-}
-
 QString storeWert(const QString& schluessel, const char* name) {
     return System()
         .registryLesen(RegistryOrdner(), schluessel, QLatin1String(name))

@@ -3,6 +3,8 @@
 // registry store ("Registry.Ini" in the data root). Shared by the program,
 // our PDF printer driver's interface library and its installer.
 
+#include <QString>
+
 namespace brenvik::drucker {
 
 inline constexpr const char* kDruckerSchluessel =
@@ -14,6 +16,11 @@ inline constexpr const char* kAnschluesseSchluessel =
 inline constexpr const char* kStandardSchluessel =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows";
 inline constexpr const char* kStandardWert = "Device";
+
+// The key of one printer.
+inline QString druckerSchluessel(const QString& drucker) {
+    return QLatin1String(kDruckerSchluessel) + drucker;
+}
 
 // Settings of a printer of our driver, in its printer key.
 inline constexpr const char* kDateiOptionenWert = "FileNameOptions";

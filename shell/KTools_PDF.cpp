@@ -165,9 +165,9 @@ int PDF_GetAmyuniVersion(int Vorgabe) {
     const QString registry = RegistryOrdner();
     SystemSchicht& system = System();
 
-    const auto treiber = system.registryLesen(
-        registry, QLatin1String(drucker::kDruckerSchluessel) + QLatin1String(kPDFDrucker),
-        QLatin1String(drucker::kTreiberWert));
+    const auto treiber =
+        system.registryLesen(registry, drucker::druckerSchluessel(QLatin1String(kPDFDrucker)),
+                             QLatin1String(drucker::kTreiberWert));
     const QString treiberName = treiber.value_or(QString());
     if (!treiber || treiberName.isEmpty())
         LogDetail(QStringLiteral("PDF_GetAmyuniVersion: kein Treiber für ") +
