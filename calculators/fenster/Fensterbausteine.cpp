@@ -14,6 +14,10 @@
 
 namespace brenvik {
 
+QString ausUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 TKPanel* ueberschrift(const QString& text, TKPanelFormatVorlage vorlage, QWidget* parent) {
     auto* p = new TKPanel(parent);
     p->setFormatVorlage(vorlage);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -19,6 +21,8 @@ namespace brenvik {
 class TKBCurrencyEdit;
 class TKSpinEdit;
 
+// A text of the logic (UTF-8) as a caption.
+QString ausUtf8(std::string_view text);
 TKPanel* ueberschrift(const QString& text, TKPanelFormatVorlage vorlage, QWidget* parent);
 // A caption before an input or a result.
 QLabel* beschriftung(const QString& text, QWidget* parent);

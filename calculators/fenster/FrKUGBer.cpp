@@ -41,10 +41,6 @@ constexpr int kZeilenAbstand = 2;
 // the payroll's lines, so that the table look-up fits below them
 constexpr int kErgebnisZeile = 20;
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // PageControl1DrawTab: the tab filled, its caption bold in dark blue,
 // centred, four pixels below the tab's top.
 class Reiterleiste : public QTabBar {
@@ -207,7 +203,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     cbMonat = new QComboBox(seite);
     cbMonat->setObjectName(QStringLiteral("cbMonat"));
     for (std::string_view m : auswahlEintraege(KUGEin::cbMonat))
-        cbMonat->addItem(q(m));
+        cbMonat->addItem(ausUtf8(m));
     cbMonat->setFixedWidth(110);
     felder_[std::size_t(KUGEin::cbMonat)] = cbMonat;
     edJahr = spin(KUGEin::edJahr, 70);
@@ -304,7 +300,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     edRegion = new QComboBox(seite);
     edRegion->setObjectName(QStringLiteral("edRegion"));
     for (std::string_view e : auswahlEintraege(KUGEin::edRegion))
-        edRegion->addItem(q(e));
+        edRegion->addItem(ausUtf8(e));
     edRegion->setFixedWidth(120);
     felder_[std::size_t(KUGEin::edRegion)] = edRegion;
     zeile(r, text(QStringLiteral("Region (für Beitrags-BMG)"), seite), edRegion);
@@ -327,7 +323,7 @@ QWidget* TFrameKUGabrechnung::baueEingaben() {
     kv->addWidget(lKV, 0, 0, 1, 5);
     auto radio = [&](KUGEin e, const QString& t) {
         auto* b = new QRadioButton(t, seite);
-        b->setObjectName(q(name(e)));
+        b->setObjectName(ausUtf8(name(e)));
         felder_[std::size_t(e)] = b;
         return b;
     };
@@ -410,7 +406,7 @@ QWidget* TFrameKUGabrechnung::baueErgebnisse() {
     r->setColumnStretch(0, 1);
     auto label = [&](KUGErg e, bool fett) {
         auto* l = text({}, w, fett);
-        l->setObjectName(q(name(e)));
+        l->setObjectName(ausUtf8(name(e)));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         labels_[std::size_t(e)] = l;
         return l;
@@ -543,7 +539,7 @@ QWidget* TFrameKUGabrechnung::baueAuswirkung() {
     v->setSpacing(4);
     auto panel = [&](KUGPanel p) {
         auto* pl = new QWidget(w);
-        pl->setObjectName(q(name(p)));
+        pl->setObjectName(ausUtf8(name(p)));
         panels_[std::size_t(p)] = pl;
         auto* r = new QGridLayout(pl);
         r->setContentsMargins(10, 2, 6, 4);
@@ -554,7 +550,7 @@ QWidget* TFrameKUGabrechnung::baueAuswirkung() {
     };
     auto label = [&](KUGErg e, bool fett) {
         auto* l = text({}, w, fett);
-        l->setObjectName(q(name(e)));
+        l->setObjectName(ausUtf8(name(e)));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(84);
         labels_[std::size_t(e)] = l;

@@ -26,9 +26,6 @@ namespace brenvik {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
 std::string s(const QString& t) {
     return t.toStdString();
 }
@@ -60,7 +57,7 @@ QWidget* TFrameLStBerechnung::baueEingaben() {
     cbZtr = new QComboBox(w);
     cbZtr->setObjectName(QStringLiteral("cbZtr"));
     for (const auto& z : kLStZeitraeume)
-        cbZtr->addItem(q(z));
+        cbZtr->addItem(ausUtf8(z));
     cbZtr->setFixedWidth(110);
     edJahr = zahlfeld("edJahr", kLStJahrVon, LStJahrBis(), LStJahrBis(), w);
     edJahr->setFixedWidth(110);
@@ -113,13 +110,13 @@ QWidget* TFrameLStBerechnung::baueEingaben() {
     cbAEB = new QCheckBox(QStringLiteral("Altersentlastungsbetrag"), w);
     cbAEB->setObjectName(QStringLiteral("cbAEB"));
     r->addWidget(cbAEB, 3, 0, 1, 3);
-    cbBeamter = new QCheckBox(q(BeamterText(LStJahrBis())), w);
+    cbBeamter = new QCheckBox(ausUtf8(BeamterText(LStJahrBis())), w);
     cbBeamter->setObjectName(QStringLiteral("cbBeamter"));
     r->addWidget(cbBeamter, 4, 0, 1, 3);
     edRegion = new QComboBox(w);
     edRegion->setObjectName(QStringLiteral("edRegion"));
     for (const auto& z : kLStRegionen)
-        edRegion->addItem(q(z));
+        edRegion->addItem(ausUtf8(z));
     edRegion->setCurrentIndex(-1);
     edRegion->setFixedWidth(160);
     r->addWidget(beschriftung(QStringLiteral("Region (für Beitrags-BMG)"), w), 5, 0);
@@ -127,7 +124,7 @@ QWidget* TFrameLStBerechnung::baueEingaben() {
     edKinderZahl = new QComboBox(w);
     edKinderZahl->setObjectName(QStringLiteral("edKinderZahl"));
     for (const auto& z : kLStKinder)
-        edKinderZahl->addItem(q(z));
+        edKinderZahl->addItem(ausUtf8(z));
     edKinderZahl->setCurrentIndex(kLStKinderVorgabe);
     edKinderZahl->setFixedWidth(160);
     edKinderZahl->setToolTip(QStringLiteral("Geben Sie hier an, ob für die Person Kinder i.S.d. "
@@ -242,7 +239,7 @@ void TFrameLStBerechnung::FrameEnter() {
 }
 
 void TFrameLStBerechnung::edJahrChange() {
-    cbBeamter->setText(q(BeamterText(edJahr->Value())));
+    cbBeamter->setText(ausUtf8(BeamterText(edJahr->Value())));
     Berechne();
 }
 
@@ -282,15 +279,15 @@ void TFrameLStBerechnung::Berechne() {
     // A refused run empties every amount: nothing on the screen may belong
     // to other inputs than those shown.
     const LStErgebnis r = LohnsteuerBerechnen(Eingaben(), *lv_);
-    showBrutto->setText(q(r.brutto));
-    showLSt->setText(q(r.lohnsteuer));
-    showSolZ->setText(q(r.solz));
-    showKiSt->setText(q(r.kirchensteuer));
-    showSteuer->setText(q(r.summe));
-    showSteuerProz->setText(r.anteil ? q(*r.anteil) : QString());
-    lbAbgelehnt->setText(q(r.abgelehnt));
+    showBrutto->setText(ausUtf8(r.brutto));
+    showLSt->setText(ausUtf8(r.lohnsteuer));
+    showSolZ->setText(ausUtf8(r.solz));
+    showKiSt->setText(ausUtf8(r.kirchensteuer));
+    showSteuer->setText(ausUtf8(r.summe));
+    showSteuerProz->setText(r.anteil ? ausUtf8(*r.anteil) : QString());
+    lbAbgelehnt->setText(ausUtf8(r.abgelehnt));
     lbAbgelehnt->setVisible(!r.abgelehnt.empty());
-    if (r.hinweisSichtbar) Hinweis_P24b->setText(q(r.hinweis).remove(u'\r').trimmed());
+    if (r.hinweisSichtbar) Hinweis_P24b->setText(ausUtf8(r.hinweis).remove(u'\r').trimmed());
     Hinweis_P24b->setVisible(r.hinweisSichtbar);
 }
 

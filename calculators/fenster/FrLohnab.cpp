@@ -31,10 +31,6 @@ namespace brenvik {
 
 namespace {
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // Widths that keep the window within a 1024 x 768 screen.
 constexpr int kBetragBreite = 80;
 constexpr int kKleinBreite = 44;
@@ -85,7 +81,7 @@ QLineEdit* ziffern(const char* name, int stellen, int breite, QWidget* parent) {
 QComboBox* auswahl(const char* name, Ein e, int breite, QWidget* parent) {
     auto* cb = benannt(new QComboBox(parent), name);
     for (std::string_view t : auswahlEintraege(e))
-        cb->addItem(q(t));
+        cb->addItem(ausUtf8(t));
     cb->setFixedWidth(breite);
     return cb;
 }
@@ -120,7 +116,7 @@ void platzHalten(QWidget* w, bool an = true) {
 
 // Line breaks of the notes as the logic writes them ("\r\n", "\n\r").
 QString zeilen(const std::string& s) {
-    return q(s).remove(u'\r');
+    return ausUtf8(s).remove(u'\r');
 }
 
 } // namespace
@@ -139,8 +135,8 @@ TFrameLohnabrechnung::TFrameLohnabrechnung(QWidget* parent)
     h->setSpacing(10);
 
     PageControl1 = benannt(new QTabWidget(normal), "PageControl1");
-    PageControl1->addTab(baueMonatslohn(), q(auswahlEintraege(Ein::PageControl1)[0]));
-    PageControl1->addTab(baueEinmalzahlungen(), q(auswahlEintraege(Ein::PageControl1)[1]));
+    PageControl1->addTab(baueMonatslohn(), ausUtf8(auswahlEintraege(Ein::PageControl1)[0]));
+    PageControl1->addTab(baueEinmalzahlungen(), ausUtf8(auswahlEintraege(Ein::PageControl1)[1]));
     // tab captions bold and dark blue
     QFont reiterSchrift = PageControl1->tabBar()->font();
     reiterSchrift.setBold(true);
@@ -512,7 +508,7 @@ QWidget* TFrameLohnabrechnung::baueEinmalzahlungen() {
     v->addStretch(1);
 
     auto* deckel = ueberschrift(
-        q("Zurzeit nur in der \u00B4normalen\u00B4 Bruttolohn-Berechnung verf\u00FCgbar"),
+        ausUtf8("Zurzeit nur in der \u00B4normalen\u00B4 Bruttolohn-Berechnung verf\u00FCgbar"),
         TKPanelFormatVorlage::fvHinweisKS1, einmalDeckel_);
     einmalDeckel_->addWidget(seite);
     einmalDeckel_->addWidget(deckel);
@@ -768,7 +764,7 @@ void TFrameLohnabrechnung::nachAenderung() {
     const std::string meldung = logik_->meldung();
     abgleichen();
     NettoLohn();
-    if (!meldung.empty()) ZeigeMeldung(q(meldung));
+    if (!meldung.empty()) ZeigeMeldung(ausUtf8(meldung));
 }
 
 // Writes the logic's texts, choices and states into the widgets; their
@@ -780,7 +776,7 @@ void TFrameLohnabrechnung::abgleichen() {
         const Ein e = Ein(i);
         QWidget* w = felder_[i];
         if (!w) continue;
-        const QString t = q(l.text(e));
+        const QString t = ausUtf8(l.text(e));
         if (auto* le = qobject_cast<QLineEdit*>(w)) {
             if (le->text() != t) le->setText(t);
         } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
@@ -802,9 +798,9 @@ void TFrameLohnabrechnung::abgleichen() {
     plEintritt->setVisible(l.eingabeSichtbar(Ein::rbVor2013));
     plEZ_Vj->setVisible(l.eingabeSichtbar(Ein::edM2));
     einmalDeckel_->setCurrentIndex(l.modus() == 1 ? 0 : 1);
-    lbEingabe->setText(q(l.eingabeBeschriftung()));
-    lbKVbes->setText(q(l.zusatzbeitragBeschriftung()));
-    prozKVbes->setToolTip(q(l.zusatzbeitragHinweis()));
+    lbEingabe->setText(ausUtf8(l.eingabeBeschriftung()));
+    lbKVbes->setText(ausUtf8(l.zusatzbeitragBeschriftung()));
+    prozKVbes->setToolTip(ausUtf8(l.zusatzbeitragHinweis()));
     schreibt_ = false;
 }
 
@@ -823,13 +819,13 @@ void TFrameLohnabrechnung::NettoLohn() {
 void TFrameLohnabrechnung::ergebnisseZeigen() {
     const Lohnabrechnung& l = *logik_;
     for (std::size_t i = 0; i < kErgebnisse; ++i)
-        ergebnisse_[i]->setText(q(l.caption(Erg(i))));
+        ergebnisse_[i]->setText(ausUtf8(l.caption(Erg(i))));
     for (std::size_t i = 0; i < kZeilen; ++i)
         for (QWidget* w : zeilen_[i])
             w->setVisible(l.sichtbar(Zeile(i)));
     for (Zeile z : kHinweise)
         static_cast<QLabel*>(zeilen_[std::size_t(z)].front())->setText(zeilen(l.hinweis(z)));
-    lbAbgelehnt->setText(l.ablehnung() ? q(l.ablehnung()->text) : QString());
+    lbAbgelehnt->setText(l.ablehnung() ? ausUtf8(l.ablehnung()->text) : QString());
     lbAbgelehnt->setVisible(l.ablehnung().has_value());
 }
 
@@ -859,7 +855,7 @@ void TFrameLohnabrechnung::FrameEnter() {
 }
 
 QString TFrameLohnabrechnung::Titel() const {
-    return q(logik_->titel());
+    return ausUtf8(logik_->titel());
 }
 
 Zahl TFrameLohnabrechnung::KVZusatz() const {
@@ -899,7 +895,7 @@ void TFrameLohnabrechnung::Einmalzahlung_belegen(bool immer) {
     reiterAbgleichen();
     abgleichen();
     NettoLohn();
-    if (!m.empty()) ZeigeMeldung(q(m));
+    if (!m.empty()) ZeigeMeldung(ausUtf8(m));
 }
 
 void TFrameLohnabrechnung::edEZDblClick() {

@@ -24,10 +24,6 @@ namespace brenvik {
 
 namespace {
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The warning and the refusal stand in the result column in place of the
 // results, as a note.
 QLabel* hinweis(const char* name, QWidget* parent) {
@@ -64,11 +60,11 @@ QWidget* TFrameMiniJobs::baueEingaben() {
     v->addWidget(gruppe(QStringLiteral("allgemeine Angaben"), r, w));
     edName = new QLineEdit(w);
     edName->setObjectName(QStringLiteral("edName"));
-    edName->setToolTip(q(MiniJobRechner::kNameHinweis));
+    edName->setToolTip(ausUtf8(MiniJobRechner::kNameHinweis));
     cbMonat = new QComboBox(w);
     cbMonat->setObjectName(QStringLiteral("cbMonat"));
     for (std::string_view m : auswahlEintraege(Ein::cbMonat))
-        cbMonat->addItem(q(m));
+        cbMonat->addItem(ausUtf8(m));
     cbMonat->setMaxVisibleItems(12);
     edJahr = zahlfeld("edJahr", MiniJobRechner::jahrVon(), MiniJobRechner::jahrBis(),
                       MiniJobRechner::jahrBis(), w);
@@ -77,21 +73,21 @@ QWidget* TFrameMiniJobs::baueEingaben() {
     zeitraum->setSpacing(6);
     zeitraum->addWidget(cbMonat, 1);
     zeitraum->addWidget(edJahr);
-    r->addWidget(beschriftung(q(beschriftung(MiniEin::edName)), w), 0, 0);
+    r->addWidget(beschriftung(ausUtf8(beschriftung(MiniEin::edName)), w), 0, 0);
     r->addWidget(edName, 0, 1, 1, 2);
-    r->addWidget(beschriftung(q(beschriftung(MiniEin::cbMonat)), w), 1, 0);
+    r->addWidget(beschriftung(ausUtf8(beschriftung(MiniEin::cbMonat)), w), 1, 0);
     r->addLayout(zeitraum, 1, 2);
 
     v->addWidget(gruppe(QStringLiteral("Angaben zum Arbeitslohn"), r, w));
     Eingabe = geldfeld("Eingabe", QStringLiteral("#,##0.00"), w);
-    r->addWidget(beschriftung(q(beschriftung(MiniEin::Eingabe)), w), 0, 0);
+    r->addWidget(beschriftung(ausUtf8(beschriftung(MiniEin::Eingabe)), w), 0, 0);
     r->addWidget(Eingabe, 0, 2, Qt::AlignRight);
 
     v->addWidget(gruppe(QStringLiteral("Weitere Angaben"), r, w));
     r->setVerticalSpacing(2);
     auto haken = [&](QCheckBox*& cb, MiniEin e) {
-        cb = new QCheckBox(q(beschriftung(e)), w);
-        cb->setObjectName(q(name(e)));
+        cb = new QCheckBox(ausUtf8(beschriftung(e)), w);
+        cb->setObjectName(ausUtf8(name(e)));
         haken_[std::size_t(e)] = cb;
         return cb;
     };
@@ -128,8 +124,8 @@ QWidget* TFrameMiniJobs::baueErgebnisse() {
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(6);
-    plErgebnis =
-        ueberschrift(q(MiniJobRechner::kErgebnisTitel), TKPanelFormatVorlage::fvUeberschriftKS2, w);
+    plErgebnis = ueberschrift(ausUtf8(MiniJobRechner::kErgebnisTitel),
+                              TKPanelFormatVorlage::fvUeberschriftKS2, w);
     v->addWidget(plErgebnis);
 
     plErgebnisse = new QWidget(w);
@@ -146,7 +142,7 @@ QWidget* TFrameMiniJobs::baueErgebnisse() {
         r->addWidget(strich, zeile++, 0, 1, 2);
     };
     auto ergebnis = [&](MiniErg e, bool hervor = false) {
-        QLabel* text = beschriftung(q(beschriftung(e)), plErgebnisse);
+        QLabel* text = beschriftung(ausUtf8(beschriftung(e)), plErgebnisse);
         QLabel* wert = betrag(name(e).data(), plErgebnisse, hervor);
         if (hervor) fett(text);
         ergebnisse_[std::size_t(e)] = wert;
@@ -216,10 +212,10 @@ void TFrameMiniJobs::Initialisieren(Stichtag tag) {
 void TFrameMiniJobs::felderUebernehmen() {
     {
         const QSignalBlocker b1(edName), b2(cbMonat), b3(edJahr), b4(Eingabe);
-        edName->setText(q(rechner_.text(MiniEin::edName)));
-        cbMonat->setCurrentText(q(rechner_.text(MiniEin::cbMonat)));
-        edJahr->setText(q(rechner_.text(MiniEin::edJahr)));
-        Eingabe->setText(q(rechner_.text(MiniEin::Eingabe)));
+        edName->setText(ausUtf8(rechner_.text(MiniEin::edName)));
+        cbMonat->setCurrentText(ausUtf8(rechner_.text(MiniEin::cbMonat)));
+        edJahr->setText(ausUtf8(rechner_.text(MiniEin::edJahr)));
+        Eingabe->setText(ausUtf8(rechner_.text(MiniEin::Eingabe)));
     }
     anzeigen();
 }
@@ -240,9 +236,9 @@ void TFrameMiniJobs::geaendert(MiniEin e, const QString& text) {
 }
 
 void TFrameMiniJobs::anzeigen() {
-    lbTitel->setLabelText(q(rechner_.titel()));
-    lbMiniJob->setText(q(rechner_.titel()));
-    lbAbgelehnt->setText(q(rechner_.ablehnung()));
+    lbTitel->setLabelText(ausUtf8(rechner_.titel()));
+    lbMiniJob->setText(ausUtf8(rechner_.titel()));
+    lbAbgelehnt->setText(ausUtf8(rechner_.ablehnung()));
     for (std::size_t i = 0; i < kMiniEingaben; ++i)
         if (QCheckBox* cb = haken_[i]) {
             const QSignalBlocker b(cb);
@@ -250,7 +246,7 @@ void TFrameMiniJobs::anzeigen() {
             cb->setEnabled(rechner_.aktiv(MiniEin(i)));
         }
     for (std::size_t i = 0; i < kMiniErgebnisse; ++i)
-        ergebnisse_[i]->setText(q(rechner_.caption(MiniErg(i))));
+        ergebnisse_[i]->setText(ausUtf8(rechner_.caption(MiniErg(i))));
     auto zeige = [this](QWidget* w, MiniZeile z) { w->setVisible(rechner_.sichtbar(z)); };
     zeige(plErgebnisse, MiniZeile::Ergebnisse);
     zeige(lbMiniJob, MiniZeile::lbMiniJob);
@@ -266,7 +262,7 @@ void TFrameMiniJobs::meldungenZeigen() {
     // logic again.
     const std::vector<std::string> meldungen = rechner_.meldungen();
     for (const std::string& m : meldungen)
-        ZeigeMeldung(q(m));
+        ZeigeMeldung(ausUtf8(m));
 }
 
 void TFrameMiniJobs::Berechnung_als_RTF() {

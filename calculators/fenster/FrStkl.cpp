@@ -30,10 +30,6 @@ namespace {
 constexpr int kFeldBreite = 140;
 constexpr int kBetragBreite = 88;
 
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // A group of rows under a heading strip: the label on the left, the
 // applicant's and the spouse's control in two columns.
 class Gruppe {
@@ -108,7 +104,7 @@ void TFrameSteuerklassenWahl::baueFelder() {
     for (std::size_t i = 0; i < kStklEingaben; ++i) {
         const StklEin e = StklEin(i);
         const StklEingabeInfo& info = brenvik::info(e);
-        const QString start = q(logik_->text(e));
+        const QString start = ausUtf8(logik_->text(e));
         QWidget* w = nullptr;
         QLineEdit* zeile = nullptr;
         switch (info.art) {
@@ -150,7 +146,7 @@ void TFrameSteuerklassenWahl::baueFelder() {
             auto* c = new QComboBox(this);
             for (const std::string& eintrag :
                  info.art == StklFeldArt::Kinder ? kLStKinder : kLStRegionen)
-                c->addItem(q(eintrag));
+                c->addItem(ausUtf8(eintrag));
             c->setCurrentText(start);
             c->setFixedWidth(info.art == StklFeldArt::Kinder ? kFeldBreite : 2 * kFeldBreite + 8);
             connect(c, &QComboBox::currentIndexChanged, this,
@@ -162,7 +158,7 @@ void TFrameSteuerklassenWahl::baueFelder() {
         if (zeile)
             connect(zeile, &QLineEdit::textChanged, this,
                     [this, e](const QString& t) { aendern(e, t); });
-        w->setObjectName(q(info.name));
+        w->setObjectName(ausUtf8(info.name));
         felder_[i] = w;
     }
     edBAL1 = static_cast<TKBCurrencyEdit*>(Feld(StklEin::edBAL1));
@@ -259,7 +255,7 @@ QWidget* TFrameSteuerklassenWahl::baueErgebnisse() {
 
     for (std::size_t i = 0; i < kStklErgebnisse; ++i) {
         auto* l = new QLabel(w);
-        l->setObjectName(q(name(StklErg(i))));
+        l->setObjectName(ausUtf8(name(StklErg(i))));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(kBetragBreite);
         labels_[i] = l;
@@ -365,12 +361,12 @@ void TFrameSteuerklassenWahl::anzeigen() {
     // computed factor; nothing else differs from the controls.
     for (std::size_t i = 0; i < kStklEingaben; ++i)
         if (auto* zeile = qobject_cast<QLineEdit*>(felder_[i])) {
-            const QString t = q(logik_->text(StklEin(i)));
+            const QString t = ausUtf8(logik_->text(StklEin(i)));
             if (zeile->text() != t) zeile->setText(t);
         }
-    edFaktorCalc->setText(q(logik_->faktorBerechnet()));
+    edFaktorCalc->setText(ausUtf8(logik_->faktorBerechnet()));
     for (std::size_t i = 0; i < kStklErgebnisse; ++i)
-        labels_[i]->setText(q(logik_->caption(StklErg(i))));
+        labels_[i]->setText(ausUtf8(logik_->caption(StklErg(i))));
     plSozialversicherung->setVisible(logik_->sichtbar(StklZeile::plSozialversicherung));
     for (QWidget* x : faktorzeile_)
         x->setVisible(logik_->sichtbar(StklZeile::Faktorzeile));
